@@ -1,0 +1,40 @@
+#pragma once
+// The fixed table of the panel's 46 command groups, in the order of the configuration and of config.ini.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+enum ParamKind : uint8_t { KindNone = 0, KindNumber = 1, KindWord = 2, KindText = 3, KindList = 4 };
+
+struct TCommandDescriptor {
+    std::string_view code; // empty for groups 0 and 45
+    uint8_t first;
+    uint8_t last;
+    uint8_t kind1;
+    int32_t min1, def1, max1;
+    uint8_t kind2;
+    int32_t min2, def2, max2;
+    std::string_view comment; // UTF-8, without the "; " prefix and the filling blanks
+};
+
+constexpr int kGroupCount = 46;
+
+// Group numbers, named after their codes.
+enum Group : uint8_t {
+    G_Header = 0, G_Solanik, G_fe, G_ks, G_Password, G_oa, G_cm, G_ca, G_sk, G_ci, G_lf, G_rc, G_bv, G_eb, G_om,
+    G_el, G_la, G_lm, G_xo, G_rm, G_br, G_sn, G_su, G_dn, G_ua, G_ph, G_sm, G_ga, G_gl, G_gp, G_gs, G_gd, G_gt,
+    G_gi, G_gk, G_cb, G_dp, G_lc, G_ds, G_es, G_em, G_sg, G_ms, G_tb, G_ct, G_End
+};
+static_assert(G_End == kGroupCount - 1);
+
+// Row `group` of the table; a group outside 0..45 gives the empty end row.
+const TCommandDescriptor& CommandDescriptor(int group);
+
+// Min (which = 0), default (1) or max (2) of parameter `param` (1 or 2) of row `group`; 0 for anything else.
+int32_t TableValue(int group, int param, int which);
+
+// The row's comment as the table stores it: Windows-1251, "; " prefix (not for group 0), filled with blanks.
+std::string CommandComment(int group);
+
+inline bool IsSingleInstance(const TCommandDescriptor& d) { return d.first == d.last; }
+inline int InstanceCount(const TCommandDescriptor& d) { return d.first == d.last ? 1 : d.last - d.first + 1; }

@@ -1,0 +1,26 @@
+#pragma once
+// Small text routines shared by the pages, the open list and the report. All texts are Windows-1251 bytes.
+#include <bitset>
+#include <set>
+#include <string>
+#include <string_view>
+
+using CharSet = std::bitset<256>;
+
+CharSet HexDigitSet();     // 0-9, A-F, a-f
+CharSet DecimalDigitSet(); // 0-9
+
+// Normalises `text` into fixed-width groups of `allowed` characters; returns whether the regrouped
+// result differs from the padded intermediate text (always false without `regroup`).
+bool FormatGroups(std::string& text, const CharSet& allowed, char separator, char fill, int group, int width,
+                  bool regroup);
+
+// Members 1..250 of a key set, ascending, joined by ",".
+std::string KeyListText(const std::set<int>& keys);
+// Decimal text of `value`, preceded by `fill` up to `width` characters.
+std::string PadNumber(long long value, int width, char fill);
+std::string ReplaceChar(std::string text, char from, char to);
+bool IsDigitsAndCommas(std::string_view text);
+
+// Removes bytes 0..32 at both ends; DEL and bytes from 128 up stay.
+std::string Trim(std::string_view text);

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs the Debian packages this project needs, only those that are missing.
+# Usage: source scripts/deps.sh; ensure_packages pkg...
+ensure_packages() {
+    local missing=()
+    local p
+    for p in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$p")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+}
+
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libgcrypt20-dev)
+BENCH_PACKAGES=(libbenchmark-dev libgcrypt20-dev)
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)

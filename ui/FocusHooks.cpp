@@ -1,0 +1,65 @@
+#include "FocusHooks.h"
+
+#include "Unit_SetColor.h"
+
+#include <QEvent>
+#include <QWidget>
+
+namespace {
+
+class TFocusWatcher : public QObject {
+public:
+    TFocusWatcher(QWidget* control, std::function<void(QWidget*)> onEnter)
+        : QObject(control), control_(control), onEnter_(std::move(onEnter)) {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == control_) {
+            if (event->type() == QEvent::FocusIn) {
+                if (onEnter_) onEnter_(control_);
+                Event_Enter(control_);
+            } else if (event->type() == QEvent::FocusOut) {
+                Event_Exit(control_);
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget* control_;
+    std::function<void(QWidget*)> onEnter_;
+};
+
+class TFocusLink : public QObject {
+public:
+    TFocusLink(QWidget* source, QWidget* target) : QObject(source), source_(source), target_(target) {
+        source->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == source_ && event->type() == QEvent::MouseButtonPress && CanTakeFocus(target_))
+            target_->setFocus(Qt::MouseFocusReason);
+        return false;
+    }
+
+private:
+    QWidget* source_;
+    QPointer<QWidget> target_;
+};
+
+} // namespace
+
+void WatchControlFocus(QWidget* control, std::function<void(QWidget*)> onEnter) {
+    if (control) new TFocusWatcher(control, std::move(onEnter));
+}
+
+void LinkFocus(QWidget* source, QWidget* target) {
+    if (source && target) new TFocusLink(source, target);
+}
+
+bool CanTakeFocus(const QWidget* control) {
+    return control && control->isEnabled() && control->isVisible() && control->focusPolicy() != Qt::NoFocus;
+}

@@ -1,0 +1,97 @@
+#include "CliApp.h"
+
+#include "CliCommands.h"
+
+#include <map>
+
+namespace {
+
+const char* const kUsage = "Usage: k2mx COMMAND [ARGS]\n"
+                           "Batch work on configuration files of the panel.\n"
+                           "\n"
+                           "Commands:\n"
+                           "  defaults [-o OUT]                 the default configuration file\n"
+                           "  normalize FILE [-o OUT] [--key KEY]\n"
+                           "                                    FILE read and written again as the program saves it\n"
+                           "  list DIR                          the configuration files of DIR with alias and identifier\n"
+                           "\n"
+                           "Output goes to OUT or to standard output, byte for byte as the device gets it.\n"
+                           "Run 'k2mx COMMAND --help' for the details of a command.\n"
+                           "Exit codes: 0 success, 2 usage error, 3 file cannot be read or written,\n"
+                           "4 wrong key, 5 not a configuration of this device, 6 damaged encrypted file.\n";
+
+struct CommandEntry {
+    const char* help;
+    int (*run)(const CliOptions&, std::ostream&, std::ostream&);
+    std::vector<std::string> valueFlags; // flags that take a value
+    int positionals;                     // exact number of positional arguments
+};
+
+const std::map<std::string, CommandEntry>& Commands() {
+    static const std::map<std::string, CommandEntry> commands = {
+        {"defaults",
+         {"Usage: k2mx defaults [-o OUT]\n"
+          "Writes the configuration file of a panel at its default settings (344 lines,\n"
+          "Windows-1251, CR LF after every line) to OUT or to standard output.\n",
+          RunDefaults, {"-o"}, 0}},
+        {"normalize",
+         {"Usage: k2mx normalize FILE [-o OUT] [--key KEY]\n"
+          "Reads FILE as the program opens it (bad lines dropped, values out of range set to\n"
+          "their defaults) and writes it as the program saves it, to OUT or standard output.\n"
+          "An encrypted file (*.cry) needs --key with its file key.\n",
+          RunNormalize, {"-o", "--key"}, 1}},
+    };
+    return commands;
+}
+
+bool IsHelp(const std::string& arg) { return arg == "--help" || arg == "-h"; }
+
+} // namespace
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.empty()) {
+        err << kUsage;
+        return ExitUsage;
+    }
+    if (IsHelp(args[0])) {
+        out << kUsage;
+        return ExitOk;
+    }
+    const auto& commands = Commands();
+    const auto found = commands.find(args[0]);
+    if (found == commands.end()) {
+        err << "k2mx: unknown command '" << args[0] << "'\n" << kUsage;
+        return ExitUsage;
+    }
+    const CommandEntry& entry = found->second;
+
+    CliOptions options;
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (IsHelp(arg)) {
+            out << entry.help;
+            return ExitOk;
+        }
+        bool isFlag = false;
+        for (const auto& flag : entry.valueFlags) {
+            if (arg != flag) continue;
+            isFlag = true;
+            if (i + 1 >= args.size()) {
+                err << "k2mx " << args[0] << ": " << flag << " needs a value\n" << entry.help;
+                return ExitUsage;
+            }
+            options.values[flag] = args[++i];
+        }
+        if (isFlag) continue;
+        if (arg.size() > 1 && arg[0] == '-') {
+            err << "k2mx " << args[0] << ": unknown option '" << arg << "'\n" << entry.help;
+            return ExitUsage;
+        }
+        options.positional.push_back(arg);
+    }
+    if (static_cast<int>(options.positional.size()) != entry.positionals) {
+        err << "k2mx " << args[0] << ": wrong number of arguments\n" << entry.help;
+        return ExitUsage;
+    }
+    return entry.run(options, out, err);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The k2mx command-line tool: batch work on configuration files with the same model as the program.
+#include <ostream>
+#include <string>
+#include <vector>
+
+enum CliExit {
+    ExitOk = 0,
+    ExitUsage = 2,
+    ExitFile = 3,
+    ExitWrongKey = 4,
+    ExitSignature = 5,
+    ExitSize = 6,
+};
+
+// Runs one command line (without the program name); `out` gets the result bytes, `err` the messages.
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -1,0 +1,312 @@
+#include "ConfigReader.h"
+
+#include "TextRoutines.h"
+
+namespace {
+
+constexpr uint8_t kNormalMode = 0;
+constexpr size_t kUserCodeLength = 12;
+
+char LowerLatin(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+char UpperLatin(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The first row whose code, compared without Latin case, starts the word and is followed by nothing or a digit.
+int FindCodeRow(const std::string& word) {
+    for (int g = 0; g < kGroupCount; ++g) {
+        const std::string_view code = CommandDescriptor(g).code;
+        if (code.empty() || word.size() < code.size()) continue;
+        bool prefix = true;
+        for (size_t i = 0; i < code.size() && prefix; ++i) prefix = LowerLatin(word[i]) == LowerLatin(code[i]);
+        if (!prefix) continue;
+        if (word.size() == code.size() || IsDigit(word[code.size()])) return g;
+    }
+    return -1;
+}
+
+std::string LowerLatinText(const std::string& text) {
+    std::string out(text);
+    for (char& c : out) c = LowerLatin(c);
+    return out;
+}
+
+// Index digits after the code, compared as a number of any length; -1 when absent, not digits or too large.
+long long ParseIndex(std::string_view digits) {
+    if (digits.empty()) return -1;
+    long long value = 0;
+    for (char c : digits) {
+        if (!IsDigit(c)) return -1;
+        value = value * 10 + (c - '0');
+        if (value > 1'000'000) return 1'000'000; // beyond every row's range
+    }
+    return value;
+}
+
+void ClearScratch(T_Command& scratch) {
+    scratch.SetNum(1, 0);
+    scratch.SetNum(2, 0);
+    scratch.SetStr(1, {});
+    scratch.SetStr(2, {});
+    for (int i = 1; i <= 5; ++i) scratch.SetItem(i, 0);
+    scratch.SetListCount(0);
+}
+
+// One command line after its code; the lexer sits right after the code word.
+class LineParser {
+public:
+    LineParser(TLexPipe& lexer, T_Command& scratch, const TCommandDescriptor& row)
+        : lexer_(lexer), scratch_(scratch), row_(row) {}
+
+    bool Parse() {
+        if (!ParameterOne()) return false;
+        return ParameterTwo();
+    }
+
+private:
+    TLexema& Next(uint8_t mode) {
+        lexer_.Next(mode, lx_);
+        return lx_;
+    }
+
+    bool Dash() {
+        if (Next(kNormalMode).GetKind() == LexDash) return true;
+        lexer_.Unget();
+        return false;
+    }
+
+    bool ParameterOne() {
+        switch (row_.kind1) {
+        case KindNumber: return NumberOne();
+        case KindText: return TextOne();
+        case KindList: return ListOne();
+        default: return WordOne(); // word, and rows without a first parameter
+        }
+    }
+
+    bool NumberOne() {
+        if (!Dash()) return false;
+        const auto& lx = Next(kNormalMode);
+        switch (lx.GetKind()) {
+        case LexNumber: scratch_.SetNum(1, lx.GetNumber()); return true;
+        case LexLineEnd: scratch_.SetNum(1, 0); return true;
+        case LexDot:
+        case LexComma:
+            scratch_.SetNum(1, 0);
+            lexer_.Unget();
+            return true;
+        default: lexer_.Unget(); return false;
+        }
+    }
+
+    bool WordOne() {
+        if (!Dash()) return false;
+        const auto& lx = Next(kTextMode);
+        switch (lx.GetKind()) {
+        case LexLineEnd: scratch_.SetStr(1, {}); return true;
+        case LexWord: scratch_.SetStr(1, Trim(lx.GetText())); return true;
+        case LexDot:
+            scratch_.SetStr(1, {});
+            lexer_.Unget();
+            return true;
+        case LexEnd: lexer_.Unget(); return false;
+        default: return false;
+        }
+    }
+
+    bool TextOne() {
+        std::string value;
+        if (const auto& first = Next(kNormalMode); first.GetKind() != LexDash) value = first.GetText();
+        for (;;) {
+            const auto& lx = Next(kTextMode);
+            switch (lx.GetKind()) {
+            case LexWord: value += ' ' + lx.GetText(); break;
+            case LexDot: value += '.'; break;
+            case LexLineEnd: scratch_.SetStr(1, Trim(value)); return true;
+            case LexEnd: lexer_.Unget(); return true; // accepted, value not stored
+            default: value += lx.GetText(); break;
+            }
+        }
+    }
+
+    bool ListOne() {
+        if (!Dash()) return false;
+        int position = 1;
+        for (; position <= 5; ++position) {
+            const auto& lx = Next(kNormalMode);
+            if (lx.GetKind() == LexNumber) {
+                scratch_.SetItem(position, lx.GetNumber());
+                const auto& after = Next(kNormalMode);
+                if (after.GetKind() == LexComma) continue;
+                if (after.GetKind() == LexDot) {
+                    lexer_.Unget();
+                    break;
+                }
+                if (after.GetKind() == LexLineEnd) {
+                    lexer_.Unget();
+                    scratch_.SetListCount(static_cast<uint8_t>(position));
+                    return row_.kind2 == KindNone;
+                }
+                return false;
+            }
+            if (lx.GetKind() == LexComma) continue;
+            if (lx.GetKind() == LexDot) {
+                lexer_.Unget();
+                break;
+            }
+            if (lx.GetKind() == LexLineEnd) break;
+            return false;
+        }
+        scratch_.SetListCount(static_cast<uint8_t>(position > 5 ? 5 : position));
+        return true;
+    }
+
+    bool ParameterTwo() {
+        if (row_.kind2 == KindNumber) return NumberTwo();
+        if (row_.kind2 == KindWord) return WordTwo();
+        return true;
+    }
+
+    bool NumberTwo() {
+        const auto& lx = Next(kNormalMode);
+        if (lx.GetKind() == LexLineEnd) {
+            scratch_.SetNum(2, 0);
+            return true;
+        }
+        if (lx.GetKind() == LexDot) {
+            const auto& value = Next(kNormalMode);
+            if (value.GetKind() == LexNumber) {
+                scratch_.SetNum(2, value.GetNumber());
+                return true;
+            }
+            if (value.GetKind() == LexLineEnd) {
+                scratch_.SetNum(2, 0);
+                return true;
+            }
+        }
+        lexer_.Unget();
+        return false;
+    }
+
+    bool WordTwo() {
+        const auto& lx = Next(kNormalMode);
+        if (lx.GetKind() == LexLineEnd) {
+            scratch_.SetStr(2, {});
+            return true;
+        }
+        if (lx.GetKind() == LexDot) {
+            const auto& value = Next(kTextMode);
+            if (value.GetKind() == LexWord) {
+                scratch_.SetStr(2, Trim(value.GetText()));
+                return true;
+            }
+            if (value.GetKind() == LexLineEnd) {
+                scratch_.SetStr(2, {});
+                return true;
+            }
+        }
+        lexer_.Unget();
+        return false;
+    }
+
+    TLexPipe& lexer_;
+    T_Command& scratch_;
+    const TCommandDescriptor& row_;
+    TLexema lx_;
+};
+
+void NormaliseNumber(T_Command& command, int slot, const TCommandDescriptor& row) {
+    const int32_t min = slot == 1 ? row.min1 : row.min2;
+    const int32_t def = slot == 1 ? row.def1 : row.def2;
+    const int32_t max = slot == 1 ? row.max1 : row.max2;
+    const int32_t value = command.GetNum(slot);
+    if (min >= 0 && (value < min || value > max)) command.SetNum(slot, def);
+}
+
+// The file holds a key code in reverse order of the configuration.
+std::string StoredUserCode(const std::string& fileCode) {
+    if (fileCode.find('*') != std::string::npos) return std::string(kUserCodeLength, '*');
+    std::string code = fileCode;
+    if (code.size() < kUserCodeLength) code.append(kUserCodeLength - code.size(), '0');
+    for (char& c : code) c = UpperLatin(c);
+    return std::string(code.rbegin(), code.rend());
+}
+
+void Normalise(T_Command& command, const TCommandDescriptor& row) {
+    if (row.kind1 == KindNumber) NormaliseNumber(command, 1, row);
+    if (row.kind2 == KindNumber) NormaliseNumber(command, 2, row);
+    if (command.GetGroup() == G_dn && command.GetNum(1) == 0) command.SetStr(2, {});
+    if (command.GetGroup() == G_ua && !command.GetStr(2).empty()) command.SetStr(2, StoredUserCode(command.GetStr(2)));
+}
+
+} // namespace
+
+void ParseCommands(T_Command_DEVICE& config, TLexPipe& lexer, T_Command& scratch) {
+    config.SetVersion({});
+    std::string header;
+    bool headerDone = false;
+    uint8_t previousHeaderKind = LexEnd;
+    TLexema lx;
+
+    for (;;) {
+        lexer.Next(kNormalMode, lx);
+        const uint8_t kind = lx.GetKind();
+        const int row = kind == LexWord ? FindCodeRow(lx.GetText()) : -1;
+
+        if (!headerDone) {
+            switch (kind) {
+            case LexLineEnd: headerDone = !header.empty(); break;
+            case LexDot: header += '.'; break;
+            case LexComma: header += ','; break;
+            case LexDash: header += '-'; break;
+            case LexEnd: headerDone = true; break;
+            default:
+                if (previousHeaderKind == LexWord || previousHeaderKind == LexNumber) header += ' ';
+                if (kind == LexNumber) header += std::to_string(lx.GetNumber());
+                else if (row >= 0) headerDone = true;
+                else header += LowerLatinText(lx.GetText());
+                break;
+            }
+            previousHeaderKind = kind;
+        }
+
+        if (kind == LexEnd) break;
+        if (row < 0) continue; // line ends, punctuation, numbers and unknown words
+        headerDone = true;
+
+        const TCommandDescriptor& d = CommandDescriptor(row);
+        long long index = d.first;
+        if (!IsSingleInstance(d)) {
+            index = ParseIndex(std::string_view(lx.GetText()).substr(d.code.size()));
+            if (index < d.first || index > d.last) continue;
+        }
+        ClearScratch(scratch);
+        scratch.SetGroup(static_cast<uint8_t>(row));
+        scratch.SetIndex(static_cast<int32_t>(index));
+
+        LineParser line(lexer, scratch, d);
+        if (!line.Parse()) continue;
+
+        Normalise(scratch, d);
+        config.Instance(row, static_cast<int>(index - d.first)).Assign(scratch);
+        scratch.Reset();
+    }
+
+    if (header.empty()) header = "??????";
+    if (config.GetVersion().empty()) config.SetVersion(header);
+}
+
+void ReadConfigText(T_Command_DEVICE& config, const std::string& text, const std::string& fileKey, TLexPipe& lexer,
+                    T_Command& scratch) {
+    config.LoadDefaults();
+    lexer.Load(text);
+    ParseCommands(config, lexer, scratch);
+    if (config.GetFileKey1().empty())
+        config.SetFileKey1(!config.GetFileKey2().empty() ? config.GetFileKey2() : fileKey);
+    if (config.GetFileKey2().empty() && !fileKey.empty()) config.SetFileKey2(fileKey);
+}
+
+void ReadConfigText(T_Command_DEVICE& config, const std::string& text, const std::string& fileKey) {
+    TLexPipe lexer;
+    T_Command scratch;
+    ReadConfigText(config, text, fileKey, lexer, scratch);
+}

@@ -1,0 +1,95 @@
+#include "ConfigWriter.h"
+
+#include "TextBox.h"
+#include "TextRoutines.h"
+
+namespace {
+
+constexpr size_t kUserNameColumn = 15; // users lines put the key code after this column
+
+std::string ListText(const T_Command& command) {
+    std::string out;
+    for (int i = 1; i <= 5; ++i) {
+        const int32_t item = command.GetItem(i);
+        if (item == 0) continue;
+        if (!out.empty()) out += ',';
+        out += std::to_string(item);
+    }
+    return out;
+}
+
+std::string UsersLine(const T_Command& command) {
+    std::string line = "ua" + PadNumber(command.GetIndex(), 2, '0') + "-" + command.GetStr(1);
+    if (line.size() < kUserNameColumn) line.append(kUserNameColumn - line.size(), ' ');
+    const std::string& code = command.GetStr(2);
+    line += '.';
+    line.append(code.rbegin(), code.rend());
+    return line;
+}
+
+std::string BalanceLine(const T_Command& command) {
+    const std::string& phone = command.GetStr(2);
+    return "cb" + std::to_string(command.GetIndex()) + "-" + (phone.empty() ? "0" : std::to_string(command.GetNum(1))) +
+           "." + phone;
+}
+
+} // namespace
+
+std::string CommandLine(const T_Command_DEVICE& config, int group, int position) {
+    const TCommandDescriptor& d = CommandDescriptor(group);
+    if (d.code.empty()) return {};
+    const T_Command& command = config.Instance(group, position);
+    std::string line(d.code);
+    if (d.kind1 == KindNone && d.kind2 == KindNone) return line;
+    if (!IsSingleInstance(d)) line += std::to_string(command.GetIndex());
+    line += '-';
+    switch (d.kind1) {
+    case KindNumber:
+        if (!(d.kind2 == KindWord && command.GetStr(2).empty())) line += std::to_string(command.GetNum(1));
+        break;
+    case KindWord:
+    case KindText: line += command.GetStr(1); break;
+    case KindList: line += ListText(command); break;
+    default: break;
+    }
+    if (d.kind2 == KindNone) return line;
+    if (d.kind2 == KindNumber) {
+        const int32_t value = command.GetNum(2);
+        if (value < d.min2 || value > d.max2) return line;
+        line += '.' + std::to_string(value);
+    } else {
+        line += '.' + command.GetStr(2);
+    }
+    return line;
+}
+
+std::string FillLine(std::string line) {
+    if (line.size() < kLineWidth) line.append(kLineWidth - line.size(), ' ');
+    return line;
+}
+
+void WriteConfigText(const T_Command_DEVICE& config, std::vector<std::string>& lines) {
+    for (int group = 0; group < kGroupCount; ++group) {
+        const int count = config.Count(group);
+        if (group == G_ks) {
+            for (int j = count - 1; j >= 0; --j) lines.push_back(FillLine(CommandLine(config, group, j)));
+        } else if (group == G_ua) {
+            for (int j = 0; j < count; ++j) lines.push_back(FillLine(UsersLine(config.Instance(group, j))));
+        } else if (group == G_cb) {
+            for (int j = 0; j < count; ++j) lines.push_back(FillLine(BalanceLine(config.Instance(group, j))));
+        } else {
+            for (int j = 0; j < count; ++j) {
+                std::string line = CommandLine(config, group, j);
+                if (!line.empty()) lines.push_back(FillLine(std::move(line)));
+            }
+        }
+    }
+}
+
+std::string JoinFileLines(const std::vector<std::string>& lines) { return JoinTextBoxLines(lines); }
+
+std::string ConfigFileBytes(const T_Command_DEVICE& config) {
+    std::vector<std::string> lines;
+    WriteConfigText(config, lines);
+    return JoinFileLines(lines);
+}

@@ -1,0 +1,141 @@
+#include "Lexems.h"
+
+namespace {
+
+constexpr int kLineFeed = 10;
+constexpr int kCarriageReturn = 13;
+constexpr size_t kMaxNumberDigits = 5; // a sixth digit turns the number into a word
+
+bool IsDigit(int c) { return c >= '0' && c <= '9'; }
+bool IsLineBreak(int c) { return c == kLineFeed || c == kCarriageReturn; }
+
+} // namespace
+
+void TLitPipe::Load(std::string text) {
+    text_ = std::move(text);
+    position_ = text_.empty() ? 0 : 1;
+}
+
+int TLitPipe::NextChar() {
+    if (position_ == 0 || static_cast<size_t>(position_) > text_.size()) return 0;
+    return static_cast<unsigned char>(text_[static_cast<size_t>(position_++) - 1]);
+}
+
+void TLitPipe::UngetChar() {
+    if (position_ > 0) --position_;
+}
+
+void TLexema::Clear() {
+    kind_ = LexLineEnd;
+    text_.clear();
+    number_ = 0;
+}
+
+void TLexPipe::Load(std::string text) {
+    source_.Load(std::move(text));
+    pushedBack_ = false;
+}
+
+void TLexPipe::Next(uint8_t mode, TLexema& out) {
+    mode_ = mode;
+    accumulator_.clear();
+    out.Clear();
+    if (!pushedBack_) Scan();
+    out = current_;
+    pushedBack_ = false;
+}
+
+void TLexPipe::Scan() {
+    current_.Clear();
+    bool inComment = false;
+    for (;;) {
+        const int c = source_.NextChar();
+        if (inComment) {
+            if (c == 0) break; // end of text
+            if (IsLineBreak(c) || c == '$') inComment = false;
+            continue;
+        }
+        switch (c) {
+        case 0:
+            current_.SetKind(LexEnd);
+            return;
+        case kLineFeed:
+        case kCarriageReturn:
+            current_.SetKind(LexLineEnd);
+            current_.SetText("#10");
+            return;
+        case '$':
+            continue;
+        case ';':
+            inComment = true;
+            continue;
+        case '.':
+            current_.SetKind(LexDot);
+            return;
+        case ' ':
+            if (!TextMode()) continue;
+            break;
+        case ',':
+            if (!TextMode()) {
+                current_.SetKind(LexComma);
+                return;
+            }
+            break;
+        case '-':
+            if (!TextMode()) {
+                current_.SetKind(LexDash);
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+        accumulator_ += static_cast<char>(c);
+        if (IsDigit(c) && !TextMode()) ReadNumber();
+        else ReadWord();
+        return;
+    }
+    current_.SetKind(LexEnd);
+}
+
+void TLexPipe::ReadNumber() {
+    for (;;) {
+        const int c = source_.NextChar();
+        if (c == 0 || IsLineBreak(c) || c == ' ' || c == '$') break;
+        if (c == ',' || c == '-' || c == '.' || c == ';' || !IsDigit(c)) {
+            source_.UngetChar();
+            break;
+        }
+        accumulator_ += static_cast<char>(c);
+        if (accumulator_.size() > kMaxNumberDigits) {
+            ReadWord();
+            return;
+        }
+    }
+    int32_t value = 0;
+    for (char d : accumulator_) value = value * 10 + (d - '0');
+    current_.SetKind(LexNumber);
+    current_.SetText(accumulator_);
+    current_.SetNumber(value);
+}
+
+void TLexPipe::ReadWord() {
+    for (;;) {
+        const int c = source_.NextChar();
+        if (c == 0 || IsLineBreak(c) || c == '$') break;
+        if (c == ' ') {
+            if (!TextMode()) break;
+        } else if (c == ',' || c == '-') {
+            if (!TextMode()) {
+                source_.UngetChar();
+                break;
+            }
+        } else if (c == '.' || c == ';') {
+            source_.UngetChar();
+            break;
+        }
+        accumulator_ += static_cast<char>(c);
+    }
+    current_.SetKind(LexWord);
+    current_.SetText(accumulator_);
+}

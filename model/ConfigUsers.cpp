@@ -15,7 +15,20 @@ std::string MarkOf(int type) {
     return {};
 }
 
+// Mark and name, cut to the 10 characters a user text holds.
+std::string UserText(int type, const std::string& name) {
+    std::string text = MarkOf(type);
+    text.append(name, 0, kUserTextLength - text.size());
+    return text;
+}
+
 } // namespace
+
+void T_Command_DEVICE::SetUserName(int n, const std::string& name) {
+    SetStrAt(G_ua, n, 1, UserText(GetUserType(n), name));
+}
+
+void T_Command_DEVICE::SetUserType(int n, int type) { SetStrAt(G_ua, n, 1, UserText(type, GetUserName(n))); }
 
 int T_Command_DEVICE::GetUserType(int n) const {
     const std::string text = Str(G_ua, n, 1);
@@ -31,13 +44,7 @@ std::string T_Command_DEVICE::GetUserName(int n) const {
     return text.substr(0, kUserTextLength).substr(1);
 }
 
-void T_Command_DEVICE::SetUserName(int n, const std::string& name) {
-    SetStrAt(G_ua, n, 1, (MarkOf(GetUserType(n)) + name).substr(0, kUserTextLength));
-}
 
-void T_Command_DEVICE::SetUserType(int n, int type) {
-    SetStrAt(G_ua, n, 1, (MarkOf(type) + GetUserName(n)).substr(0, kUserTextLength));
-}
 
 std::string T_Command_DEVICE::GetUserCode(int n) const { return Str(G_ua, n, 2); }
 

@@ -1,0 +1,29 @@
+// Replays the seed corpora of the reader and FormatGroups fuzz targets as ordinary tests.
+#include "FormatGroupsTarget.h"
+#include "ReaderTarget.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+size_t Replay(const std::string& folder, int (*target)(const uint8_t*, size_t)) {
+    size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(K2MX_FUZZ_CORPUS) + "/" + folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        const std::string data = bytes.str();
+        target(reinterpret_cast<const uint8_t*>(data.data()), data.size());
+        ++count;
+    }
+    return count;
+}
+
+TEST(FuzzReplay, Reader) { EXPECT_GT(Replay("reader", FuzzReader), 0u); }
+TEST(FuzzReplay, FormatGroups) { EXPECT_GT(Replay("format_groups", FuzzFormatGroups), 0u); }
+
+} // namespace

@@ -1,0 +1,24 @@
+#pragma once
+// Opening an encrypted configuration file: the key dialog loop around the decoder.
+#include <QString>
+
+#include <string>
+
+class QWidget;
+class TFormDialogSetKeyConfig;
+class TFormErrorMessage;
+
+struct TCryptoLoadResult {
+    bool ok = false;
+    std::string text; // the decrypted configuration text (empty unless ok)
+};
+
+// Tries `key` first (an empty key asks at once), then asks through the key dialog until the file opens, a
+// file error is reported, or the dialog is cancelled. On return `key` holds the last key entered.
+TCryptoLoadResult CryptoLoadFromFile(const QString& path, QString& key, TFormDialogSetKeyConfig& keyDialog,
+                                     TFormErrorMessage& errorDialog);
+
+// The messages of the file errors.
+extern const QString kSignatureError;
+extern const QString kSizeError;
+extern const QString kCheckSource;

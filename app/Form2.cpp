@@ -1,0 +1,277 @@
+#include "Form2.h"
+
+#include "ButtonPictures.h"
+#include "FormError.h"
+#include "FormOk.h"
+#include "FormSetKeyFile.h"
+#include "Pages.h"
+#include "Unit_SetColor.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolTip>
+#include <QTreeWidget>
+
+#include <chrono>
+
+namespace {
+
+const int kButtonTop = 486;
+const int kButtonHeight = 67;
+
+} // namespace
+
+const QStringList& MainButtonCaptions() {
+    static const QStringList captions{QStringLiteral("Открыть"),         QStringLiteral("Печать"),
+                                      QStringLiteral("В устройство..."), QStringLiteral("Сохранить"),
+                                      QStringLiteral("Связь"),           QStringLiteral("По-умолчанию"),
+                                      QStringLiteral("Настройки"),       QStringLiteral("Отменить"),
+                                      QStringLiteral("Открыть файл"),    QStringLiteral("Выбрать файл \"в ручную\""),
+                                      QStringLiteral("Генерация ключа"), QStringLiteral("Очистка ключа")};
+    return captions;
+}
+
+const TButtonPictures& MainPictures() {
+    static const TButtonPictures pictures = MainButtonPictures();
+    return pictures;
+}
+
+TForm2::TForm2(QStringList arguments, TProgramSettings settings, TPageFactory pages, QWidget* parent)
+    : QWidget(parent), arguments_(std::move(arguments)), settings_(std::move(settings)),
+      pageFactory_(pages ? std::move(pages) : TPageFactory(&CreatePages)) {
+    FormCreate();
+    CreateRunObjects();
+}
+
+TForm2::~TForm2() {
+    // FormDestroy: the open list's header may be dragged again (nothing else outlives the window).
+    ListFileConfig->header()->setSectionResizeMode(QHeaderView::Interactive);
+}
+
+void TForm2::FormCreate() {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint);
+    setFixedSize(792, 556);
+
+    PagesParam = new QTabWidget(this);
+    PagesParam->setObjectName(QStringLiteral("PagesParam"));
+    PagesParam->setGeometry(5, 0, 785, 473);
+    PagesParam->hide();
+
+    // (1) the reader's scratch command is a member; (2) the settings.
+    settings_.ListPathSave = DefaultSaveFolder(settings_.ProgramPath);
+    LoadProgramSettings(settings_);
+
+    CreateListMode();
+    CreateButtons();
+
+    // (7) the pages, created in their own order (which is also the tab order).
+    pages_ = pageFactory_(*this, PagesParam);
+    for (TPage* page : pages_)
+        page->Create();
+    for (TPage* page : pages_) {
+        const int index = PagesParam->addTab(page, page->Caption());
+        PagesParam->setTabVisible(index, page->PageVisible());
+    }
+    CreateDebugPage();
+    connect(PagesParam, &QTabWidget::currentChanged, this, &TForm2::Tab_Show);
+
+    // (3), (6): tooltips and hints.
+    AttachWindowHints();
+}
+
+void TForm2::CreateButtons() {
+    B_Open = CreatePicturedButton(this, QStringLiteral("B_Open"), 1, QRect(10, kButtonTop, 100, kButtonHeight));
+    B_Print = CreatePicturedButton(this, QStringLiteral("B_Print"), 2, QRect(115, kButtonTop, 100, kButtonHeight));
+    B_SaveToDevice =
+        CreatePicturedButton(this, QStringLiteral("B_SaveToDevice"), 3, QRect(220, kButtonTop, 130, kButtonHeight));
+    B_Save = CreatePicturedButton(this, QStringLiteral("B_Save"), 4, QRect(355, kButtonTop, 100, kButtonHeight));
+    B_Default = CreatePicturedButton(this, QStringLiteral("B_Default"), 6, QRect(565, kButtonTop, 120, kButtonHeight));
+    B_Config = CreatePicturedButton(this, QStringLiteral("B_Config"), 7, QRect(690, kButtonTop, 100, kButtonHeight));
+
+    B_CancelOpenList =
+        CreatePicturedButton(this, QStringLiteral("B_CancelOpenList"), 8, QRect(16, kButtonTop, 137, kButtonHeight));
+    B_OpenLIst =
+        CreatePicturedButton(this, QStringLiteral("B_OpenLIst"), 9, QRect(167, kButtonTop, 170, kButtonHeight));
+    B_OpenDirectly =
+        CreatePicturedButton(this, QStringLiteral("B_OpenDirectly"), 10, QRect(512, kButtonTop, 275, kButtonHeight));
+    LabelPozList = new QLabel(this);
+    LabelPozList->setObjectName(QStringLiteral("LabelPozList"));
+    LabelPozList->setGeometry(328, kButtonTop, 505 - 328, kButtonHeight);
+    LabelPozList->setAlignment(Qt::AlignCenter);
+    QFont big = LabelPozList->font();
+    big.setBold(true);
+    big.setPointSize(16);
+    LabelPozList->setFont(big);
+
+    for (QPushButton* b :
+         {B_Open, B_Print, B_SaveToDevice, B_Save, B_Default, B_Config, B_CancelOpenList, B_OpenLIst, B_OpenDirectly}) {
+        QFont f = b->font();
+        f.setBold(true);
+        b->setFont(f);
+    }
+    for (QWidget* w : {static_cast<QWidget*>(B_CancelOpenList), static_cast<QWidget*>(B_OpenLIst),
+                       static_cast<QWidget*>(B_OpenDirectly), static_cast<QWidget*>(LabelPozList)})
+        w->hide();
+    // "Отменить" also answers the Escape key while the list is shown.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (B_CancelOpenList->isVisible()) B_CancelOpenList->click();
+    });
+    WatchButtonFaces(this, MainPictures(), MainButtonCaptions());
+}
+
+void TForm2::CreateListMode() {
+    ListFileConfig = new QTreeWidget(this);
+    ListFileConfig->setObjectName(QStringLiteral("ListFileConfig"));
+    ListFileConfig->setGeometry(5, 0, 785, 481);
+    ListFileConfig->setRootIsDecorated(false);
+    ListFileConfig->setColumnCount(4);
+    // (4), (5): fixed column widths that cannot be dragged.
+    ListFileConfig->header()->setSectionResizeMode(QHeaderView::Fixed);
+    ListFileConfig->header()->setStretchLastSection(false);
+    const int widths[] = {25, 140, 185, 780};
+    for (int i = 0; i < 4; ++i)
+        ListFileConfig->setColumnWidth(i, widths[i]);
+    ListFileConfig->hide();
+
+    TimerTestListConfig = new QTimer(this);
+    TimerTestListConfig->setObjectName(QStringLiteral("TimerTestListConfig"));
+    TimerTestListConfig->setInterval(50);
+}
+
+void TForm2::CreateDebugPage() {
+    TabDebug = new QWidget;
+    TabDebug->setObjectName(QStringLiteral("TabDebug"));
+    auto* header = new QLabel(QStringLiteral("Текстовый файл конфигурации:"), TabDebug);
+    header->setObjectName(QStringLiteral("L_Debug"));
+    header->setGeometry(8, 4, 500, 20);
+    Memo1 = new QPlainTextEdit(TabDebug);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(8, 26, 763, 415);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont mono(QStringLiteral("Monospace"));
+    mono.setStyleHint(QFont::TypeWriter);
+    Memo1->setFont(mono);
+    const int index = PagesParam->addTab(TabDebug, QStringLiteral("Текст"));
+    PagesParam->setTabVisible(index, false);
+}
+
+void TForm2::CreateRunObjects() {
+    // The shared tooltip window, then the dialogs.
+    toolTipWindow_ = new QLabel(this, Qt::ToolTip);
+    toolTipWindow_->setObjectName(QStringLiteral("ToolTipWindow"));
+    toolTipWindow_->setAutoFillBackground(true);
+    toolTipWindow_->setPalette(QToolTip::palette());
+    toolTipWindow_->hide();
+    FormErrorMessage = new TFormErrorMessage(this);
+    FormOkMessage = new TFormOkMessage(this);
+    FormDialogSetKeyConfig = new TFormDialogSetKeyConfig(this);
+
+    // The lexer and its lexeme; the configurations are members, at their defaults.
+    lexer_ = std::make_unique<TLexPipe>();
+    lexema_ = std::make_unique<TLexema>();
+
+    // The single pseudo-random generator, seeded once from the high-resolution clock.
+    random_.seed(
+        static_cast<std::mt19937::result_type>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+}
+
+TPage* TForm2::Page(const QString& name) const {
+    for (TPage* page : pages_)
+        if (page->objectName() == name) return page;
+    return nullptr;
+}
+
+void TForm2::Redraw_All() {
+    for (const char* name : {"Tab_Common", "Tab_Mode", "Tab_Indic", "Tab_Shleifs", "Tab_Rele", "Tab_Keys", "Tab_SMS",
+                             "Tab_SMSK", "Tab_GSM", "Tab_PK4", "Tab_GPRS"})
+        if (TPage* page = Page(QLatin1String(name))) page->Redraw();
+}
+
+void TForm2::UnLoad_All() {
+    toolTipWindow_->setPalette(QToolTip::palette());
+    for (const char* name : {"Tab_Mode", "Tab_Indic", "Tab_Shleifs", "Tab_Rele", "Tab_Keys", "Tab_SMS", "Tab_SMSK",
+                             "Tab_GSM", "Tab_PK4", "Tab_GPRS", "Tab_Common"})
+        if (TPage* page = Page(QLatin1String(name))) page->UnLoad();
+}
+
+bool TForm2::Check_All(bool flag) {
+    bool result = true;
+    for (const char* name : {"Tab_Mode", "Tab_Indic", "Tab_Shleifs", "Tab_Rele", "Tab_Keys", "Tab_SMS", "Tab_SMSK",
+                             "Tab_GSM", "Tab_PK4", "Tab_GPRS", "Tab_Common"}) {
+        TPage* page = Page(QLatin1String(name));
+        if (!page) continue;
+        result = page->Check(flag);
+        if (!result) break;
+    }
+    return result;
+}
+
+void TForm2::GotoItem(TPage* page, QWidget* control) {
+    const int target = PagesParam->indexOf(page);
+    if (target >= 0 && PagesParam->isTabVisible(target)) {
+        // Forward through the visible pages, wrapping round, until the page is the active one.
+        const int count = PagesParam->count();
+        int index = PagesParam->currentIndex();
+        for (int steps = 0; index != target && steps < count; ++steps) {
+            do
+                index = (index + 1) % count;
+            while (!PagesParam->isTabVisible(index));
+            PagesParam->setCurrentIndex(index);
+        }
+    }
+    if (control) control->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm2::RememberFocus(int slot, QWidget* control) {
+    if (slot >= 0 && slot < int(focusMemory_.size())) focusMemory_[size_t(slot)] = control;
+}
+
+QWidget* TForm2::RememberedFocus(int slot) const {
+    return slot >= 0 && slot < int(focusMemory_.size()) ? focusMemory_[size_t(slot)].data() : nullptr;
+}
+
+void TForm2::Tab_Show(int index) {
+    if (auto* page = qobject_cast<TPage*>(PagesParam->widget(index))) page->TabShow();
+}
+
+void TForm2::ButtonVisible(bool pageMode) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(B_Open), static_cast<QWidget*>(B_Print), static_cast<QWidget*>(B_Save),
+          static_cast<QWidget*>(B_Default), static_cast<QWidget*>(B_Config), static_cast<QWidget*>(PagesParam)})
+        w->setVisible(pageMode);
+    B_SaveToDevice->setVisible(pageMode && B_SaveToDevice->isEnabled());
+    for (QWidget* w : {static_cast<QWidget*>(B_CancelOpenList), static_cast<QWidget*>(B_OpenLIst),
+                       static_cast<QWidget*>(B_OpenDirectly), static_cast<QWidget*>(LabelPozList)})
+        w->setVisible(!pageMode);
+    if (pageMode)
+        TimerTestListConfig->stop();
+    else
+        TimerTestListConfig->start();
+}
+
+void TForm2::PaintButtons() {
+    PaintAllButtonFaces(this, MainPictures(), MainButtonCaptions());
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        // Centred on the desktop.
+        if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+        // FormShow runs once the window is on screen, so that its dialogs stand over it.
+        QTimer::singleShot(0, this, &TForm2::FormShow);
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The program's start-up sequence, shared by main() and the GUI tests.
+#include <QStringList>
+
+#include <memory>
+
+class TForm2;
+
+// Application-wide settings made once: the tooltip timing (shown after 1000 ms of rest, never hidden by
+// time).
+void SetUpApplication();
+
+// Steps 1 to 6 of the start-up: the program folder, the main window with its settings, hints and pages,
+// the dialogs, the lexer and configurations, the random generator. Showing the window runs its start-up
+// load. `arguments` is the command line without the program name.
+std::unique_ptr<TForm2> CreateMainWindow(const QStringList& arguments);

@@ -1,0 +1,108 @@
+#include "FormSetKeyFile.h"
+
+#include "ButtonPictures.h"
+#include "FocusHooks.h"
+#include "Unit_SetColor.h"
+
+#include "Cp1251.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QValidator>
+
+namespace {
+
+const QStringList& Captions() {
+    static const QStringList captions{QStringLiteral("Отказаться"), QStringLiteral("Применить")};
+    return captions;
+}
+
+const TButtonPictures& Pictures() {
+    static const TButtonPictures pictures = DialogButtonPictures({TPictogram::Cancel, TPictogram::Apply});
+    return pictures;
+}
+
+// EditKEYConfigKeyPress: a text holding any other character is refused, so a refused key typed (or pasted)
+// leaves the field as it was. Backspace and the other editing keys are not characters and always work.
+class TKeyValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        for (QChar ch : input)
+            if (!IsKeyCharacter(ch)) return Invalid;
+        return Acceptable;
+    }
+};
+
+QLabel* MakeNote(QWidget* parent, const QString& name, const QString& text, int top) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(8, top, 764, 22);
+    l->setAlignment(Qt::AlignCenter);
+    QFont f = l->font();
+    f.setBold(true);
+    f.setItalic(true);
+    f.setPointSize(12);
+    l->setFont(f);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    l->setPalette(pal);
+    return l;
+}
+
+} // namespace
+
+bool IsKeyCharacter(QChar ch) {
+    const int code = Cp1251Code(ch.unicode());
+    return code == ' ' || (code >= '0' && code <= '9') || (code >= 65 && code <= 122) || (code >= 192 && code <= 255);
+}
+
+TFormDialogSetKeyConfig::TFormDialogSetKeyConfig(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FormDialogSetKeyConfig"));
+    setWindowTitle(QString());
+    setFixedSize(780, 148);
+
+    StaticTextRecomendation = MakeNote(this, QStringLiteral("StaticTextRecomendation"),
+                                       QStringLiteral("Задайте ключ шифрования файла конфигурации"), 6);
+    StaticTextErrorKey =
+        MakeNote(this, QStringLiteral("StaticTextErrorKey"), QStringLiteral("(текущий ключ не верный)"), 30);
+
+    EditKEYConfig = new QLineEdit(this);
+    EditKEYConfig->setObjectName(QStringLiteral("EditKEYConfig"));
+    EditKEYConfig->setGeometry(40, 56, 700, 30);
+    EditKEYConfig->setMaxLength(32);
+    EditKEYConfig->setValidator(new TKeyValidator(EditKEYConfig));
+    QFont mono(QStringLiteral("Monospace"));
+    mono.setStyleHint(QFont::TypeWriter);
+    mono.setBold(true);
+    mono.setPointSize(13);
+    EditKEYConfig->setFont(mono);
+    WatchControlFocus(EditKEYConfig);
+
+    BtnOK = CreatePicturedButton(this, QStringLiteral("BtnOK"), 2, QRect(200, 96, 170, 44));
+    BtnCancel = CreatePicturedButton(this, QStringLiteral("BtnCancel"), 1, QRect(410, 96, 170, 44));
+    BtnOK->setDefault(true);
+    for (QPushButton* b : {BtnOK, BtnCancel}) {
+        QFont f = b->font();
+        f.setBold(true);
+        f.setPointSize(11);
+        b->setFont(f);
+    }
+    connect(BtnOK, &QPushButton::clicked, this, [this] {
+        BtnOKClick();
+        done(mrOk);
+    });
+    connect(BtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    WatchButtonFaces(this, Pictures(), Captions());
+}
+
+void TFormDialogSetKeyConfig::BtnOKClick() {
+    lastKey_ = EditKEYConfig->text();
+}
+
+void TFormDialogSetKeyConfig::showEvent(QShowEvent* event) {
+    EditKEYConfig->setFocus(Qt::OtherFocusReason);
+    PaintAllButtonFaces(this, Pictures(), Captions());
+    QDialog::showEvent(event);
+}

@@ -1,0 +1,45 @@
+#include "ConfigHeader.h"
+
+#include "ConfigReader.h"
+#include "CryptoLayout.h"
+#include "FileBytes.h"
+#include "TextBox.h"
+#include "TextRoutines.h"
+
+std::string IdentifierDisplay(std::string identifier) {
+    FormatGroups(identifier, HexDigitSet(), '-', '0', 4, 12, true);
+    return identifier;
+}
+
+ConfigFileHeader CryptoFileHeader(std::string_view head) {
+    ConfigFileHeader header;
+    header.readable = true;
+    std::string identifier;
+    const std::optional<size_t> start = CryptoHeaderStart(head);
+    // The header counts only when some ciphertext follows it within the bytes looked at.
+    if (start && *start + kCryptoHeaderLength < head.size()) {
+        header.alias = std::string(head.substr(*start, kCryptoAliasLength));
+        identifier = std::string(head.substr(*start + kCryptoAliasLength, kCryptoIdentifierLength));
+    }
+    header.identifier = IdentifierDisplay(identifier);
+    return header;
+}
+
+ConfigFileHeader TestCryptoFile(const std::filesystem::path& path) {
+    const std::optional<std::string> head = ReadFileBytes(path, kCryptoHeadReadLimit);
+    if (!head) return {};
+    return CryptoFileHeader(*head);
+}
+
+ConfigFileHeader TestNormalFile(const std::filesystem::path& path, T_Command_DEVICE& scratch) {
+    scratch.LoadDefaults();
+    const std::optional<std::string> bytes = ReadFileBytes(path);
+    if (!bytes) return {};
+    ConfigFileHeader header;
+    header.readable = true;
+    header.text = TextBoxForm(*bytes);
+    ReadConfigText(scratch, header.text, {});
+    header.alias = scratch.GetDeviceName();
+    header.identifier = IdentifierDisplay(scratch.GetIdentifier());
+    return header;
+}

@@ -2,6 +2,9 @@
 
 #include "TextRoutines.h"
 
+#include <array>
+#include <vector>
+
 namespace {
 
 constexpr uint8_t kNormalMode = 0;
@@ -11,13 +14,25 @@ char LowerLatin(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 
 char UpperLatin(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Rows with a code, grouped by the lower-cased first letter of their code, in table order.
+struct CodeIndex {
+    std::array<std::vector<int>, 256> rows;
+    CodeIndex() {
+        for (int g = 0; g < kGroupCount; ++g)
+            if (const auto code = CommandDescriptor(g).code; !code.empty())
+                rows[static_cast<unsigned char>(LowerLatin(code[0]))].push_back(g);
+    }
+};
+
 // The first row whose code, compared without Latin case, starts the word and is followed by nothing or a digit.
 int FindCodeRow(const std::string& word) {
-    for (int g = 0; g < kGroupCount; ++g) {
+    static const CodeIndex index;
+    if (word.empty()) return -1;
+    for (int g : index.rows[static_cast<unsigned char>(LowerLatin(word[0]))]) {
         const std::string_view code = CommandDescriptor(g).code;
-        if (code.empty() || word.size() < code.size()) continue;
+        if (word.size() < code.size()) continue;
         bool prefix = true;
-        for (size_t i = 0; i < code.size() && prefix; ++i) prefix = LowerLatin(word[i]) == LowerLatin(code[i]);
+        for (size_t i = 1; i < code.size() && prefix; ++i) prefix = LowerLatin(word[i]) == LowerLatin(code[i]);
         if (!prefix) continue;
         if (word.size() == code.size() || IsDigit(word[code.size()])) return g;
     }

@@ -16,15 +16,6 @@ void TLitPipe::Load(std::string text) {
     position_ = text_.empty() ? 0 : 1;
 }
 
-int TLitPipe::NextChar() {
-    if (position_ == 0 || static_cast<size_t>(position_) > text_.size()) return 0;
-    return static_cast<unsigned char>(text_[static_cast<size_t>(position_++) - 1]);
-}
-
-void TLitPipe::UngetChar() {
-    if (position_ > 0) --position_;
-}
-
 void TLexema::Clear() {
     kind_ = LexLineEnd;
     text_.clear();
@@ -119,8 +110,32 @@ void TLexPipe::ReadNumber() {
     current_.SetNumber(value);
 }
 
+namespace {
+
+// Bytes that end a word or need a decision while reading one: code 0, line breaks, "$", ".", ";",
+// and, in normal mode, blank, "," and "-".
+struct WordStops {
+    bool normal[256] = {};
+    bool text[256] = {};
+    WordStops() {
+        for (unsigned char c : std::string_view("\0\n\r$.;", 6)) normal[c] = text[c] = true;
+        for (unsigned char c : std::string_view(" ,-")) normal[c] = true;
+    }
+};
+const WordStops kWordStops;
+
+} // namespace
+
 void TLexPipe::ReadWord() {
+    const bool* stops = TextMode() ? kWordStops.text : kWordStops.normal;
     for (;;) {
+        // Take the run of ordinary characters at once; the character that ends it is judged below.
+        const std::string_view rest = source_.Rest();
+        size_t run = 0;
+        while (run < rest.size() && !stops[static_cast<unsigned char>(rest[run])]) ++run;
+        accumulator_.append(rest.data(), run);
+        source_.Skip(run);
+
         const int c = source_.NextChar();
         if (c == 0 || IsLineBreak(c) || c == '$') break;
         if (c == ' ') {

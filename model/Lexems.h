@@ -3,13 +3,26 @@
 // The caller's mode decides whether blanks, commas, dashes and digits belong to a word (text mode, 1).
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class TLitPipe {
 public:
     void Load(std::string text);
-    int NextChar(); // byte value 0..255, or 0 without advancing at the end
-    void UngetChar();
+    // Byte value 0..255, or 0 without advancing at the end; inline, as the lexer calls it for every byte.
+    int NextChar() {
+        if (position_ == 0 || static_cast<size_t>(position_) > text_.size()) return 0;
+        return static_cast<unsigned char>(text_[static_cast<size_t>(position_++) - 1]);
+    }
+    void UngetChar() {
+        if (position_ > 0) --position_;
+    }
     int32_t Position() const { return position_; }
+    // The characters not yet read, and a step over `count` of them (for reading a run in one go).
+    std::string_view Rest() const {
+        if (position_ == 0 || static_cast<size_t>(position_) > text_.size()) return {};
+        return std::string_view(text_).substr(static_cast<size_t>(position_) - 1);
+    }
+    void Skip(size_t count) { position_ += static_cast<int32_t>(count); }
 
 private:
     std::string text_;

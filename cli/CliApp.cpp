@@ -40,6 +40,12 @@ const std::map<std::string, CommandEntry>& Commands() {
           "their defaults) and writes it as the program saves it, to OUT or standard output.\n"
           "An encrypted file (*.cry) needs --key with its file key.\n",
           RunNormalize, {"-o", "--key"}, 1}},
+        {"list",
+         {"Usage: k2mx list DIR\n"
+          "Lists the configuration files of DIR (no subfolders), one per line, tab-separated:\n"
+          "kind (ini or cry), alias, identifier, file name. Plain files first, then encrypted\n"
+          "ones, each sorted by file name. Text is printed as UTF-8.\n",
+          RunList, {}, 1}},
     };
     return commands;
 }

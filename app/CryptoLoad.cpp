@@ -3,22 +3,12 @@
 #include "FormError.h"
 #include "FormSetKeyFile.h"
 
-#if __has_include("CryptoFile.h")
-#include "CryptoFile.h"
-#else
-struct TCryptoFileResult {
-    int code = 1;
-    std::string text;
-};
-static TCryptoFileResult LoadCryptoFile(const std::string&, const std::string&) {
-    return {};
-}
-#endif
 #include "Cp1251.h"
+#include "CryptoFile.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <filesystem>
 
 const QString kSignatureError =
     QStringLiteral("Ошибка контрольной сигнатуры файла конфигурации - файл не относится к устройству") +
@@ -30,15 +20,6 @@ namespace {
 
 std::string ToCp1251(const QString& text) {
     return Cp1251FromUtf16(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size())));
-}
-
-// The trimmed key repeated until it is at least 32 characters long.
-QString RepeatedKey(const QString& key) {
-    const QString trimmed = key.trimmed();
-    QString repeated = trimmed;
-    while (!trimmed.isEmpty() && repeated.size() < 32)
-        repeated += trimmed;
-    return repeated;
 }
 
 } // namespace
@@ -63,12 +44,14 @@ TCryptoLoadResult CryptoLoadFromFile(const QString& path, QString& key, TFormDia
             }
         }
         if (!haveKey) continue;
-        TCryptoFileResult decoded = LoadCryptoFile(QFile::encodeName(path).toStdString(), ToCp1251(RepeatedKey(key)));
+        // The decoder trims the key and repeats it to at least 32 characters.
+        TCryptoFileResult decoded = LoadCryptoFile(std::filesystem::path(path.toStdU16String()), ToCp1251(key));
         switch (decoded.code) {
         case 0:
             goOn = false;
             result.ok = true;
             result.text = std::move(decoded.text);
+            result.key = std::move(decoded.key);
             break;
         case 1:
         case 2:

@@ -185,7 +185,7 @@ void TForm2::StartUpLoad(QString fileName) {
         const TCryptoLoadResult loaded = CryptoLoadFromFile(fileName, key, *FormDialogSetKeyConfig, *FormErrorMessage);
         if (loaded.ok) {
             SetMemoLines(SplitTextLines(loaded.text));
-            LoadFormFromFile(device_, ToCp1251(key.trimmed()));
+            LoadFormFromFile(device_, loaded.key);
             FormatStaticTextStatus(fileName, TStatusKind::Saved, FileDateText(fileName),
                                    FromCp1251(device_.GetVersion()));
         } else {

@@ -7,7 +7,7 @@
 class TForm2;
 
 // Application-wide settings made once: the tooltip timing (shown after 1000 ms of rest, never hidden by
-// time).
+// time) and the tooltip hook that gives tabs and table columns their own hints.
 void SetUpApplication();
 
 // Steps 1 to 6 of the start-up: the program folder, the main window with its settings, hints and pages,

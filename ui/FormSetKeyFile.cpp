@@ -2,6 +2,7 @@
 
 #include "ButtonPictures.h"
 #include "FocusHooks.h"
+#include "Help.h"
 #include "Unit_SetColor.h"
 
 #include "Cp1251.h"
@@ -95,6 +96,7 @@ TFormDialogSetKeyConfig::TFormDialogSetKeyConfig(QWidget* parent) : QDialog(pare
     });
     connect(BtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
     WatchButtonFaces(this, Pictures(), Captions());
+    AttachHint(this, 1);
 }
 
 void TFormDialogSetKeyConfig::BtnOKClick() {

@@ -14,10 +14,9 @@ uint8_t Rotr1(uint8_t b) {
 } // namespace
 
 std::string RepeatCryptoKey(std::string_view key) {
-    const std::string trimmed = Trim(key);
-    std::string repeated = trimmed;
-    while (!trimmed.empty() && repeated.size() < kCryptoKeyLength)
-        repeated += trimmed;
+    std::string repeated = Trim(key);
+    while (!repeated.empty() && repeated.size() < kCryptoKeyLength)
+        repeated += repeated; // 5, 10, 20, 40
     return repeated;
 }
 

@@ -29,7 +29,7 @@ struct TCryptoFileResult {
     std::string key;  // the key as trimmed, which the reader uses to complete the file keys
 };
 
-// The trimmed key appended to itself until it has at least 32 bytes; empty when the trimmed key is.
+// The trimmed key doubled (appended to itself) until it has at least 32 bytes; empty when the trimmed key is.
 std::string RepeatCryptoKey(std::string_view key);
 // K0..K7, each little-endian from 4 consecutive bytes of the first 32; `key` must have at least 32 bytes.
 GostKey CryptoKeyWords(std::string_view key);

@@ -104,7 +104,9 @@ void TFormDialogSetKeyConfig::BtnOKClick() {
 }
 
 void TFormDialogSetKeyConfig::showEvent(QShowEvent* event) {
+    // The kept key is selected, so that typing replaces it.
     EditKEYConfig->setFocus(Qt::OtherFocusReason);
+    EditKEYConfig->selectAll();
     PaintAllButtonFaces(this, Pictures(), Captions());
     QDialog::showEvent(event);
 }

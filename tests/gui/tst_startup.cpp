@@ -183,8 +183,7 @@ void TestStartUp::encryptedFiles() {
                 QTest::keyClick(field, Qt::Key_Escape);
                 return;
             }
-            field->selectAll();
-            QTest::keyClicks(field, key);
+            TypeText(field, key);
             QTest::keyClick(field, Qt::Key_Return);
         });
     }

@@ -105,7 +105,7 @@ TModalScript& TModalScript::Close() {
 TModalScript& TModalScript::TypeThenClick(const QString& text, const QString& button) {
     return Then([text, button](QWidget* dialog) {
         QWidget* target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
-        QTest::keyClicks(target, text);
+        TypeText(target, text);
         auto* b = dialog->findChild<QAbstractButton*>(button);
         QVERIFY2(b, qPrintable(QStringLiteral("no button ") + button));
         QTest::mouseClick(b, Qt::LeftButton);
@@ -146,4 +146,13 @@ std::unique_ptr<TForm2> StartProgram(const QStringList& arguments) {
     window->show();
     if (!done.wait(20000)) qWarning("the start-up load did not finish");
     return window;
+}
+
+void TypeText(QWidget* target, const QString& text) {
+    for (QChar ch : text) {
+        const Qt::Key key =
+            ch.isLetterOrNumber() && ch.unicode() < 128 ? Qt::Key(ch.toUpper().unicode()) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Press, target, key, QString(ch), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, target, key, QString(ch), Qt::NoModifier);
+    }
 }

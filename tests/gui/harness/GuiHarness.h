@@ -79,5 +79,9 @@ private:
 // until its start-up load has finished.
 std::unique_ptr<TForm2> StartProgram(const QStringList& arguments);
 
+// Types `text` into `target` one key event per character, any character (QTest's own helpers take ASCII
+// only).
+void TypeText(QWidget* target, const QString& text);
+
 // Visible texts and buttons of a widget, as TDialogSeen records them.
 TDialogSeen Describe(QWidget* dialog);

@@ -37,27 +37,43 @@ inline void StoreLe(uint8_t* p, uint32_t v) {
     p[3] = uint8_t(v >> 24);
 }
 
+// Decrypts `Lanes` independent blocks side by side: one block's rounds form a dependency chain, so working on
+// several at once keeps the processor's units busy.
+template <size_t Lanes> inline void DecryptBlocks(const GostKey& k, uint8_t* data) {
+    uint32_t n1[Lanes], n2[Lanes];
+    for (size_t b = 0; b < Lanes; ++b) {
+        n1[b] = LoadLe(data + 8 * b);
+        n2[b] = LoadLe(data + 8 * b + 4);
+    }
+    // Two rounds per step, the halves trading roles instead of being swapped.
+    auto rounds = [&](uint32_t ka, uint32_t kb) {
+        for (size_t b = 0; b < Lanes; ++b)
+            n2[b] ^= F(n1[b] + ka);
+        for (size_t b = 0; b < Lanes; ++b)
+            n1[b] ^= F(n2[b] + kb);
+    };
+    for (int i = 0; i < 8; i += 2)
+        rounds(k[i], k[i + 1]);
+    for (int r = 0; r < 3; ++r)
+        for (int i = 7; i > 0; i -= 2)
+            rounds(k[i], k[i - 1]);
+    for (size_t b = 0; b < Lanes; ++b) {
+        StoreLe(data + 8 * b, n2[b]);
+        StoreLe(data + 8 * b + 4, n1[b]);
+    }
+}
+
 } // namespace
 
 void Gost28147::DecryptBlock(uint8_t* block) const {
-    const GostKey& k = key_;
-    uint32_t n1 = LoadLe(block);
-    uint32_t n2 = LoadLe(block + 4);
-    // Two rounds per line, the halves trading roles instead of being swapped.
-    for (int i = 0; i < 8; i += 2) {
-        n2 ^= F(n1 + k[i]);
-        n1 ^= F(n2 + k[i + 1]);
-    }
-    for (int r = 0; r < 3; ++r)
-        for (int i = 7; i > 0; i -= 2) {
-            n2 ^= F(n1 + k[i]);
-            n1 ^= F(n2 + k[i - 1]);
-        }
-    StoreLe(block, n2);
-    StoreLe(block + 4, n1);
+    DecryptBlocks<1>(key_, block);
 }
 
 void Gost28147::DecryptEcb(uint8_t* data, size_t size) const {
-    for (size_t i = 0; i + 8 <= size; i += 8)
-        DecryptBlock(data + i);
+    constexpr size_t kLanes = 8;
+    size_t i = 0;
+    for (; i + 8 * kLanes <= size; i += 8 * kLanes)
+        DecryptBlocks<kLanes>(key_, data + i);
+    for (; i + 8 <= size; i += 8)
+        DecryptBlocks<1>(key_, data + i);
 }

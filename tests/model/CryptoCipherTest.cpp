@@ -65,7 +65,7 @@ TEST(CryptoCipher, KeyWordsAreLittleEndianFromTheFirst32Bytes) {
     EXPECT_EQ(k[7], 0xff1e1d1cu);
 }
 
-// Random keys and data, several blocks at once so that block boundaries are exercised too.
+// Random keys and data of 1 to 20 blocks.
 TEST(CryptoCipher, DecryptionMatchesLibgcrypt) {
     std::mt19937 random(20260101);
     std::uniform_int_distribution<int> byte(0, 255);
@@ -73,7 +73,7 @@ TEST(CryptoCipher, DecryptionMatchesLibgcrypt) {
         std::array<uint8_t, 32> key;
         for (auto& b : key)
             b = uint8_t(byte(random));
-        std::vector<uint8_t> data(8 * (1 + round % 4));
+        std::vector<uint8_t> data(8 * (1 + round % 20)); // across the multi-block path and its tail
         for (auto& b : data)
             b = uint8_t(byte(random));
 

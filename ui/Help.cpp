@@ -34,8 +34,8 @@ class THintMap : public QObject {
 public:
     explicit THintMap(QObject* owner) : QObject(owner) { setObjectName(QStringLiteral("k2mxHintMap")); }
 
-    QHash<int, int> numbers;                 // tab index or column -> hint number
-    QHash<int, QPointer<QWidget>> editors;   // column -> the in-cell editor whose hint the column shows
+    QHash<int, int> numbers;               // tab index or column -> hint number
+    QHash<int, QPointer<QWidget>> editors; // column -> the in-cell editor whose hint the column shows
 
     static THintMap* Of(const QObject* owner) {
         for (QObject* child : owner->children())
@@ -270,7 +270,9 @@ void SetHintsEnabled(bool enabled) {
     if (!enabled) QToolTip::hideText();
 }
 
-bool HintsEnabled() { return g_hintsEnabled; }
+bool HintsEnabled() {
+    return g_hintsEnabled;
+}
 
 bool My_onShowHint(QWidget* control, QHelpEvent* event) {
     if (!control || !event) return false;

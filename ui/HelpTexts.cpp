@@ -4,6 +4,8 @@
 
 namespace {
 
+// One source line per text line, however long, so that the table reads as it is shown.
+// clang-format off
 constexpr THintRow kHintRows[] = {
     // Key dialog
     {1, u"Указание ключа, используемого для шифрования файла конфигурации"},
@@ -357,7 +359,10 @@ constexpr THintRow kHintRows[] = {
     {2125, u"Выбор элемента в виде суффикса, используемого в маске при формировании имени сохраняемого файла конфигурации"},
     {2130, u"Пример имени файла, формируемого при текущих заданных параметрах формирования маски"},
 };
+// clang-format on
 
 } // namespace
 
-std::span<const THintRow> HintTable() { return kHintRows; }
+std::span<const THintRow> HintTable() {
+    return kHintRows;
+}

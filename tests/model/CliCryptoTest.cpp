@@ -1,0 +1,119 @@
+// The k2mx tool on encrypted files and folders: normalize --key and list.
+#include "CliApp.h"
+#include "CryProducer.h"
+#include "Cp1251.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Output {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+Output Tool(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int code = RunCli(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+void Spit(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+std::string Key32(const std::string& key) {
+    std::string k = key;
+    while (k.size() < 32) k += key;
+    return k;
+}
+
+class CliCryptoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              (std::string("k2mx-clicry-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string MakeCry(const std::string& name, const std::string& text, const std::string& key) {
+        cry::File file;
+        file.text = text;
+        file.keyBytes = Key32(key);
+        Spit(dir / name, file.Build());
+        return (dir / name).string();
+    }
+
+    fs::path dir;
+};
+
+const std::string kText = Cp1251FromUtf8("Solanik-Config K2MX soft v.3.0\r\noa-Дача\r\ncm-2.30\r\nla1-Вход\r\n"
+                                         "gi-0123456789AB\r\n");
+
+TEST_F(CliCryptoTest, EncryptedFileNormalizesLikeItsPlainText) {
+    const std::string cry = MakeCry("config.CRY", kText, "secret");
+    Spit(dir / "plain.ini", kText);
+    const Output plain = Tool({"normalize", (dir / "plain.ini").string()});
+    const Output opened = Tool({"normalize", cry, "--key", "  secret "});
+    ASSERT_EQ(opened.code, ExitOk) << opened.err;
+    // Only the two file-key lines differ: the reader completes them with the key that opened the file.
+    const size_t keyLines = 2 * 47, ks2 = 2 * 47;
+    EXPECT_EQ(opened.out.substr(0, ks2), plain.out.substr(0, ks2));
+    EXPECT_EQ(opened.out.substr(ks2, keyLines), "ks2-secret" + std::string(35, ' ') + "\r\nks1-secret" +
+                                                    std::string(35, ' ') + "\r\n");
+    EXPECT_EQ(opened.out.substr(ks2 + keyLines), plain.out.substr(ks2 + keyLines));
+}
+
+TEST_F(CliCryptoTest, FailuresHaveTheirExitCodes) {
+    const std::string cry = MakeCry("a.cry", kText, "secret");
+    Output run = Tool({"normalize", cry, "--key", "wrong"});
+    EXPECT_EQ(run.code, ExitWrongKey);
+    EXPECT_NE(run.err.find("(текущий ключ не верный)"), std::string::npos);
+
+    EXPECT_EQ(Tool({"normalize", cry}).code, ExitUsage);
+    EXPECT_EQ(Tool({"normalize", cry, "--key", "   "}).code, ExitUsage);
+
+    Spit(dir / "sig.cry", "NOT A PANEL\r\n" + std::string(30, 'x'));
+    run = Tool({"normalize", (dir / "sig.cry").string(), "--key", "k"});
+    EXPECT_EQ(run.code, ExitSignature);
+    EXPECT_NE(run.err.find("Ошибка контрольной сигнатуры"), std::string::npos);
+
+    EXPECT_EQ(Tool({"normalize", (dir / "missing.cry").string(), "--key", "k"}).code, ExitSignature);
+
+    std::ifstream in(cry, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    Spit(dir / "size.cry", bytes.str() + "x");
+    run = Tool({"normalize", (dir / "size.cry").string(), "--key", "secret"});
+    EXPECT_EQ(run.code, ExitSize);
+    EXPECT_NE(run.err.find("Ошибка размера файла конфигурации"), std::string::npos);
+}
+
+TEST_F(CliCryptoTest, ListShowsPlainThenEncryptedSortedByName) {
+    Spit(dir / "b.ini", Cp1251FromUtf8("oa-Склад\r\ngi-ABC\r\n"));
+    Spit(dir / "A.INI", "ca-3\r\n");
+    Spit(dir / "notes.txt", "not a configuration");
+    fs::create_directories(dir / "sub.ini");
+    MakeCry("z.cry", kText, "k");
+    Spit(dir / "short.cry", "VOZUD\r\n");
+    fs::create_symlink(dir / "vanished-target", dir / "gone.ini");
+
+    const Output run = Tool({"list", dir.string()});
+    EXPECT_EQ(run.code, ExitOk);
+    EXPECT_EQ(run.out, "ini\t\t0000-0000-0000\tA.INI\n"
+                       "ini\tСклад\tABC0-0000-0000\tb.ini\n"
+                       "ini\t\t0000-0000-0000\tgone.ini\n"
+                       "cry\t\t0000-0000-0000\tshort.cry\n"
+                       "cry\tObject 01 \t0123-4567-89AB\tz.cry\n");
+    EXPECT_NE(run.err.find("gone.ini"), std::string::npos);
+    EXPECT_EQ(Tool({"list", (dir / "none").string()}).code, ExitFile);
+}
+
+} // namespace

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
-#include <unistd.h>
 
 class TempFolder {
 public:
@@ -14,7 +14,8 @@ public:
         std::string name = std::string(info->test_suite_name()) + "-" + info->name();
         for (char& c : name)
             if (c == '/') c = '_';
-        path_ = std::filesystem::temp_directory_path() / ("k2mx-" + std::to_string(::getpid()) + "-" + name);
+        path_ =
+            std::filesystem::temp_directory_path() / ("k2mx-" + name + "-" + std::to_string(std::random_device{}()));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }

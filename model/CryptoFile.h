@@ -1,8 +1,8 @@
 #pragma once
 // Reading of encrypted configuration files (.cry). After the plain signature line and header comes the body,
 // encrypted with GOST 28147-89 (ECB) under the typed key and byte-chained before that:
-//   body[0 .. b-1]  filler    body[b .. N-4]  text    body[N-3], body[N-2]  CRC-16/MODBUS of the text, high
-//   byte first    body[N-1]  b.
+//   body[0 .. b-1] filler; body[b .. N-4] text; body[N-3], body[N-2] CRC-16/MODBUS of the text, high byte
+//   first; body[N-1] b, the offset of the text.
 // Files are only read; saving always produces plain text.
 #include "Gost28147.h"
 

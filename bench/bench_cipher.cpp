@@ -56,27 +56,28 @@ void Libgcrypt(benchmark::State& state) {
 BENCHMARK(Ours);
 BENCHMARK(Libgcrypt);
 
-// Collects the byte rates of the plain runs so that the ratio can be printed at the end.
+// Collects the byte rates so that the ratio can be printed at the end: the mean of repetitions when there are
+// any (also with --benchmark_report_aggregates_only), the single run otherwise.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             const auto rate = run.counters.find("bytes_per_second");
-            if (run.run_type != Run::RT_Iteration || run.error_occurred || rate == run.counters.end()) continue;
-            auto& [sum, count] = rates_[run.run_name.function_name];
-            sum += rate->second.value;
-            ++count;
+            if (run.error_occurred || rate == run.counters.end()) continue;
+            const bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
+            if (mean || (run.run_type == Run::RT_Iteration && run.repetitions <= 1))
+                rates_[run.run_name.function_name] = rate->second.value;
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
     double Rate(const std::string& name) const {
         const auto it = rates_.find(name);
-        return it == rates_.end() || it->second.second == 0 ? 0 : it->second.first / it->second.second;
+        return it == rates_.end() ? 0 : it->second;
     }
 
 private:
-    std::map<std::string, std::pair<double, int>> rates_;
+    std::map<std::string, double> rates_;
 };
 
 } // namespace
@@ -90,7 +91,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     const double ours = reporter.Rate("Ours"), theirs = reporter.Rate("Libgcrypt");
     if (ours > 0 && theirs > 0)
-        std::printf("ours %.1f MB/s, libgcrypt %.1f MB/s, ratio ours/libgcrypt %.2f\n", ours / 1e6, theirs / 1e6,
-                    ours / theirs);
+        std::printf("ours %.1f MiB/s, libgcrypt %.1f MiB/s, ratio ours/libgcrypt %.2f\n", ours / 1048576,
+                    theirs / 1048576, ours / theirs);
     return 0;
 }

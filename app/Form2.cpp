@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolTip>
@@ -65,6 +66,14 @@ void TForm2::FormCreate() {
     PagesParam->setObjectName(QStringLiteral("PagesParam"));
     PagesParam->setGeometry(5, 0, 785, 473);
     PagesParam->hide();
+    // All eleven visible tabs fit the width without scroll buttons.
+    PagesParam->tabBar()->setExpanding(false);
+    PagesParam->setStyleSheet(
+        QStringLiteral("QTabBar::tab { padding: 5px 7px; margin-right: 1px; border: 1px solid #a8a8a8;"
+                       " border-bottom: none; border-top-left-radius: 3px; border-top-right-radius: 3px;"
+                       " background: #e4e4e4; }"
+                       "QTabBar::tab:selected { background: #fafafa; font-weight: bold; }"
+                       "QTabBar::tab:!selected { margin-top: 2px; }"));
 
     // (1) the reader's scratch command is a member; (2) the settings.
     settings_.ListPathSave = DefaultSaveFolder(settings_.ProgramPath);
@@ -86,6 +95,9 @@ void TForm2::FormCreate() {
 
     // (3), (6): tooltips and hints.
     AttachWindowHints();
+    // Faces are painted again when the window is shown; painting them now keeps the row readable behind a
+    // dialog of the start-up load.
+    PaintButtons();
 }
 
 void TForm2::CreateButtons() {

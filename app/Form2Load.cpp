@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -113,7 +114,15 @@ void TForm2::FormatStaticTextStatus(const QString& fileName, TStatusKind kind, c
         QPalette pal = common->StaticTextStatus->palette();
         pal.setColor(QPalette::WindowText, colour);
         common->StaticTextStatus->setPalette(pal);
-        common->StaticTextStatus->setText(sentence);
+        QLabel* status = common->StaticTextStatus;
+        status->setText(sentence);
+        // One line: a long sentence (long version text, long date format) takes a smaller font.
+        QFont font = status->font();
+        if (!status->property("k2mxPointSize").isValid()) status->setProperty("k2mxPointSize", font.pointSizeF());
+        font.setPointSizeF(status->property("k2mxPointSize").toReal());
+        while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(sentence) > status->width() - 2)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        status->setFont(font);
     }
 }
 

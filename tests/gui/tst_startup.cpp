@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -258,6 +259,8 @@ void TestStartUp::armedDevice() {
     QCOMPARE(Status(*w)->text(), SavedStatus() + QStringLiteral("(только чтение)"));
     QVERIFY(Status(*w)->text().endsWith(QStringLiteral("года (только чтение)")));
     QCOMPARE(Status(*w)->palette().color(QPalette::WindowText), QColor(Qt::red));
+    // The whole sentence fits its one line.
+    QVERIFY(QFontMetrics(Status(*w)->font()).horizontalAdvance(Status(*w)->text()) <= Status(*w)->width());
     QVERIFY(w->ReadOnly());
     QVERIFY(!w->B_SaveToDevice->isVisible());
     QVERIFY(!w->B_SaveToDevice->isEnabled());

@@ -1,0 +1,137 @@
+#pragma once
+// The in-cell editors of the string grids: a single-line edit (text, digits, hexadecimal digits, phone
+// numbers), a drop-down list with fixed choices and a list of check boxes. Each belongs to one grid and one
+// column, is created hidden and shown only while open (GridEdit.h opens them).
+//
+// Closing: Enter and Esc give the focus back to the grid and hide the editor; Esc does not cancel. Whenever
+// the editor loses the focus to anything but its own pop-ups, it emits Exit(), the column's commit: the page
+// stores the editor's value then. A mouse click outside an open edit or check list closes it the same way.
+// The drop-down list drops down as soon as it takes the focus; closing its list closes the editor.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+
+#include <vector>
+
+class TStringGrid;
+
+// The editors' own background.
+inline const QColor kEditorColour{255, 255, 0};
+// The closed box of the drop-down list.
+inline const QColor kListBoxColour{255, 255, 150};
+
+enum class TSGEditKind { None, Edit, ComboBox, CheckListBox };
+
+// Kind, grid, column and the row last opened of any grid editor (None / nullptr / 0 for other widgets).
+TSGEditKind SG_EditKind(const QWidget* editor);
+TStringGrid* SG_EditGrid(const QWidget* editor);
+int SG_EditColumn(const QWidget* editor);
+int SG_EditRow(const QWidget* editor);
+
+// Closes an open editor: the focus goes back to its grid (which makes the editor emit Exit()) and the editor
+// is hidden.
+void SG_CloseEdit(QWidget* editor);
+
+class TSGEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    TSGEdit(TStringGrid* grid, int column);
+    TStringGrid* Grid() const { return grid_; }
+    int Column() const { return column_; }
+    int EditRow() const { return row_; }
+    void SetEditRow(int row) { row_ = row; }
+
+signals:
+    void Exit();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    TStringGrid* grid_;
+    int column_;
+    int row_ = 0;
+    QObject* clickOutside_;
+};
+
+class TSGComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    TSGComboBox(TStringGrid* grid, int column);
+    TStringGrid* Grid() const { return grid_; }
+    int Column() const { return column_; }
+    int EditRow() const { return row_; }
+    void SetEditRow(int row) { row_ = row; }
+
+    // How many close-ups of the list drop it down again (set to 1 when the editor opens).
+    void SetReopenCount(int count) { reopen_ = count; }
+    int ReopenCount() const { return reopen_; }
+
+    void showPopup() override;
+    void hidePopup() override;
+
+signals:
+    void Exit();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void ShowDescription(int item);
+    void HideDescription();
+
+    TStringGrid* grid_;
+    int column_;
+    int row_ = 0;
+    int reopen_ = 0;
+};
+
+class TSGCheckListBox : public QListWidget {
+    Q_OBJECT
+public:
+    TSGCheckListBox(TStringGrid* grid, int column);
+    TStringGrid* Grid() const { return grid_; }
+    int Column() const { return column_; }
+    int EditRow() const { return row_; }
+    void SetEditRow(int row) { row_ = row; }
+
+    // Adds an unchecked item.
+    void AddItem(const QString& text);
+    int ItemHeight() const;
+    // The column count the page gives (1 by default); the list shows ShownColumns() of them.
+    void SetColumns(int columns);
+    int Columns() const { return columns_; }
+    void ShowColumns(int columns);
+    int ShownColumns() const { return shownColumns_; }
+
+    bool Checked(int item) const; // 0-based
+    void SetChecked(int item, bool checked);
+    // 1-based numbers of the checked items, in order.
+    std::vector<int> CheckedItems() const;
+
+signals:
+    void Exit();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    TStringGrid* grid_;
+    int column_;
+    int row_ = 0;
+    int columns_ = 1;
+    int shownColumns_ = 1;
+    QObject* clickOutside_;
+};

@@ -1,0 +1,57 @@
+#include "ZoneChecks.h"
+
+#include "ConfigDevice.h"
+#include "Cp1251.h"
+
+#include <string>
+
+namespace {
+
+constexpr int kZones = 4;
+
+TCheckFailure DelayFailure(const T_Command_DEVICE& device, int zone) {
+    const int minimum = device.ZoneDelayLimit(0) + 1;
+    const int maximum = device.ZoneDelayLimit(2);
+    return {Cp1251FromUtf8("Недопустимая величина времени задержки сработки по шлейфу."),
+            Cp1251FromUtf8("Задержка сработки по шлейфу может быть задана в диапазоне " + std::to_string(minimum) +
+                           ".." + std::to_string(maximum) + " секунд"),
+            TCheckButtons::FixAndDefault, kZoneColDelay, zone};
+}
+
+TCheckFailure ControlFailure(int zone) {
+    return {Cp1251FromUtf8("Задано больше одного управляющего шлейфа."), Cp1251FromUtf8("Измените тип шлейфа"),
+            TCheckButtons::Fix, kZoneColType, zone};
+}
+
+} // namespace
+
+bool ZoneHasDelay(int type) { return type == 1 || type == 16; }
+
+std::optional<TCheckFailure> CheckZone(const T_Command_DEVICE& device, int zone) {
+    const int type = device.GetZoneType(zone);
+    if (ZoneHasDelay(type)) {
+        const int delay = device.GetZoneDelay(zone);
+        if (delay < device.ZoneDelayLimit(0) + 1 || delay > device.ZoneDelayLimit(2)) return DelayFailure(device, zone);
+        return std::nullopt;
+    }
+    if (type == kControlZoneType)
+        for (int other = zone + 1; other <= kZones; ++other)
+            if (device.GetZoneType(other) == kControlZoneType) return ControlFailure(zone);
+    return std::nullopt;
+}
+
+std::optional<TCheckFailure> CheckZones(const T_Command_DEVICE& device) {
+    for (int zone = 1; zone <= kZones; ++zone)
+        if (auto failure = CheckZone(device, zone)) return failure;
+    return std::nullopt;
+}
+
+void SetZoneDelayDefault(T_Command_DEVICE& device, int zone) { device.SetZoneDelay(zone, device.ZoneDelayLimit(1)); }
+
+void ApplyZoneTypeRules(T_Command_DEVICE& device, int zone) {
+    if (ZoneHasDelay(device.GetZoneType(zone))) {
+        if (device.GetZoneDelay(zone) == 0) SetZoneDelayDefault(device, zone);
+    } else {
+        device.SetZoneDelay(zone, 0);
+    }
+}

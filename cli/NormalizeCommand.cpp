@@ -2,6 +2,7 @@
 #include "CliCommands.h"
 #include "ConfigReader.h"
 #include "ConfigWriter.h"
+#include "Cp1251.h"
 #include "CryptoFile.h"
 #include "CryptoMessages.h"
 #include "FileIo.h"
@@ -13,7 +14,8 @@ namespace {
 
 bool IsCryptoFile(const std::string& path) {
     std::string extension = std::filesystem::path(path).extension().string();
-    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : extension)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return extension == ".cry";
 }
 
@@ -27,16 +29,16 @@ int DecryptFile(const std::string& path, const std::string& bytes, const std::st
         usedKey = result.key;
         return ExitOk;
     case CryptoBadChecksum:
-        err << "k2mx: " << path << ": " << CryptoWrongKeyNote() << "\n";
+        err << "k2mx: " << path << ": " << Utf8FromCp1251(CryptoWrongKeyNote()) << "\n";
         return ExitWrongKey;
     case CryptoBadSize:
-        err << "k2mx: " << path << ": " << CryptoSizeHeadline() << "\n";
+        err << "k2mx: " << path << ": " << Utf8FromCp1251(CryptoSizeHeadline()) << "\n";
         return ExitSize;
     case CryptoShortKey:
         err << "k2mx: --key is empty\n";
         return ExitUsage;
     default:
-        err << "k2mx: " << path << ": " << CryptoSignatureHeadline() << "\n";
+        err << "k2mx: " << path << ": " << Utf8FromCp1251(CryptoSignatureHeadline()) << "\n";
         return ExitSignature;
     }
 }
@@ -53,7 +55,8 @@ int RunNormalize(const CliOptions& options, std::ostream& out, std::ostream& err
     const FileResult file = ReadWholeFile(path);
     if (!file.ok) {
         if (encrypted) { // an unreadable encrypted file is reported as the program reports it
-            err << "k2mx: " << path << ": " << CryptoSignatureHeadline() << " (" << file.reason << ")\n";
+            err << "k2mx: " << path << ": " << Utf8FromCp1251(CryptoSignatureHeadline()) << " (" << file.reason
+                << ")\n";
             return ExitSignature;
         }
         err << "k2mx: cannot read " << path << ": " << file.reason << "\n";

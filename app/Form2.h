@@ -77,6 +77,10 @@ public:
     TPage* Page(const QString& name) const;
     const QList<TPage*>& Pages() const { return pages_; }
     TProgramSettings& ProgramSettings() { return settings_; }
+    // The scratch configuration of the open list, and the lexer and scratch command the reader works with.
+    T_Command_DEVICE& ScratchDevice() { return scratchDevice_; }
+    TLexPipe& Lexer() { return *lexer_; }
+    T_Command& ReaderScratch() { return scratchCommand_; }
     // The file loaded at start-up or by the last open ("" when none).
     const QString& FileName() const { return fileName_; }
 

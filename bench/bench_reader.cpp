@@ -20,11 +20,17 @@ std::string DefaultFile() {
 
 // About 64 KB of valid command lines mixed with junk: unknown words, bad indices, long digit runs, high bytes.
 std::string MixedFile(size_t size) {
-    const std::string valid[] = {"cm-2.30", "la3-\xC2\xF5\xEE\xE4 1", "lm2-1.30", "su4-3,17,40.89000000002",
-                                 "ua105-!Name   .0123456789AB", "gs1-192,168,000,001.10001", "Solanik-v.3.0",
+    const std::string valid[] = {"cm-2.30",
+                                 "la3-\xC2\xF5\xEE\xE4 1",
+                                 "lm2-1.30",
+                                 "su4-3,17,40.89000000002",
+                                 "ua105-!Name   .0123456789AB",
+                                 "gs1-192,168,000,001.10001",
+                                 "Solanik-v.3.0",
                                  "sn1-2.+79000000001"};
-    const std::string junk[] = {"la9-x", "junk words here", "ca-1234567890", "\xFF\xFE\x80 \x01\x02",
-                                "; a comment line", "su1-1,2,3,4,5,6.x", "lm1-abc"};
+    const std::string junk[] = {
+        "la9-x",  "junk words here", "ca-1234567890", "\xFF\xFE\x80 \x01\x02", "; a comment line", "su1-1,2,3,4,5,6.x",
+        "lm1-abc"};
     std::mt19937 random(42);
     std::string out;
     while (out.size() < size) {

@@ -6,19 +6,20 @@
 
 namespace {
 
-const char* const kUsage = "Usage: k2mx COMMAND [ARGS]\n"
-                           "Batch work on configuration files of the panel.\n"
-                           "\n"
-                           "Commands:\n"
-                           "  defaults [-o OUT]                 the default configuration file\n"
-                           "  normalize FILE [-o OUT] [--key KEY]\n"
-                           "                                    FILE read and written again as the program saves it\n"
-                           "  list DIR                          the configuration files of DIR with alias and identifier\n"
-                           "\n"
-                           "Output goes to OUT or to standard output, byte for byte as the device gets it.\n"
-                           "Run 'k2mx COMMAND --help' for the details of a command.\n"
-                           "Exit codes: 0 success, 2 usage error, 3 file cannot be read or written,\n"
-                           "4 wrong key, 5 not a configuration of this device, 6 damaged encrypted file.\n";
+const char* const kUsage =
+    "Usage: k2mx COMMAND [ARGS]\n"
+    "Batch work on configuration files of the panel.\n"
+    "\n"
+    "Commands:\n"
+    "  defaults [-o OUT]                 the default configuration file\n"
+    "  normalize FILE [-o OUT] [--key KEY]\n"
+    "                                    FILE read and written again as the program saves it\n"
+    "  list DIR                          the configuration files of DIR with alias and identifier\n"
+    "\n"
+    "Output goes to OUT or to standard output, byte for byte as the device gets it.\n"
+    "Run 'k2mx COMMAND --help' for the details of a command.\n"
+    "Exit codes: 0 success, 2 usage error, 3 file cannot be read or written,\n"
+    "4 wrong key, 5 not a configuration of this device, 6 damaged encrypted file.\n";
 
 struct CommandEntry {
     const char* help;
@@ -33,19 +34,25 @@ const std::map<std::string, CommandEntry>& Commands() {
          {"Usage: k2mx defaults [-o OUT]\n"
           "Writes the configuration file of a panel at its default settings (344 lines,\n"
           "Windows-1251, CR LF after every line) to OUT or to standard output.\n",
-          RunDefaults, {"-o"}, 0}},
+          RunDefaults,
+          {"-o"},
+          0}},
         {"normalize",
          {"Usage: k2mx normalize FILE [-o OUT] [--key KEY]\n"
           "Reads FILE as the program opens it (bad lines dropped, values out of range set to\n"
           "their defaults) and writes it as the program saves it, to OUT or standard output.\n"
           "An encrypted file (*.cry) needs --key with its file key.\n",
-          RunNormalize, {"-o", "--key"}, 1}},
+          RunNormalize,
+          {"-o", "--key"},
+          1}},
         {"list",
          {"Usage: k2mx list DIR\n"
           "Lists the configuration files of DIR (no subfolders), one per line, tab-separated:\n"
           "kind (ini or cry), alias, identifier, file name. Plain files first, then encrypted\n"
           "ones, each sorted by file name. Text is printed as UTF-8.\n",
-          RunList, {}, 1}},
+          RunList,
+          {},
+          1}},
     };
     return commands;
 }

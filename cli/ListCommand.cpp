@@ -31,8 +31,10 @@ int RunList(const CliOptions& options, std::ostream& out, std::ostream& err) {
         std::error_code typeError;
         if (entry.is_directory(typeError)) continue;
         const std::string extension = LowerExtension(entry.path());
-        if (extension == ".ini") plain.push_back(entry.path());
-        else if (extension == ".cry") encrypted.push_back(entry.path());
+        if (extension == ".ini")
+            plain.push_back(entry.path());
+        else if (extension == ".cry")
+            encrypted.push_back(entry.path());
     }
     const auto byName = [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); };
     std::sort(plain.begin(), plain.end(), byName);

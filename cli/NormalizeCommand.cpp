@@ -14,8 +14,7 @@ namespace {
 
 bool IsCryptoFile(const std::string& path) {
     std::string extension = std::filesystem::path(path).extension().string();
-    for (char& c : extension)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return extension == ".cry";
 }
 

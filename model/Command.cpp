@@ -19,19 +19,30 @@ void T_Command::Reset() {
 
 int32_t T_Command::GetNum(int slot) const {
     switch (slot) {
-    case 0: return index_;
-    case 1: return number1_;
-    case 2: return number2_;
-    default: return 0;
+    case 0:
+        return index_;
+    case 1:
+        return number1_;
+    case 2:
+        return number2_;
+    default:
+        return 0;
     }
 }
 
 void T_Command::SetNum(int slot, int32_t value) {
     switch (slot) {
-    case 0: index_ = value; break;
-    case 1: number1_ = value; break;
-    case 2: number2_ = value; break;
-    default: break;
+    case 0:
+        index_ = value;
+        break;
+    case 1:
+        number1_ = value;
+        break;
+    case 2:
+        number2_ = value;
+        break;
+    default:
+        break;
     }
 }
 
@@ -42,8 +53,10 @@ const std::string& T_Command::GetStr(int slot) const {
 }
 
 void T_Command::SetStr(int slot, const std::string& value) {
-    if (slot == 1) text1_ = value;
-    else if (slot == 2) text2_ = value;
+    if (slot == 1)
+        text1_ = value;
+    else if (slot == 2)
+        text2_ = value;
 }
 
 int32_t T_Command::GetItem(int position) const {

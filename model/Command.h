@@ -6,12 +6,12 @@
 
 class T_Command {
 public:
-    T_Command() = default;                // all fields 0 or empty
+    T_Command() = default;                   // all fields 0 or empty
     T_Command(uint8_t group, int32_t index); // numbers at the row's defaults
 
     void Reset(); // parameters back to the row's defaults; group, index and list count stay
 
-    int32_t GetNum(int slot) const;  // 0 = index, 1 = number 1, 2 = number 2
+    int32_t GetNum(int slot) const; // 0 = index, 1 = number 1, 2 = number 2
     void SetNum(int slot, int32_t value);
     const std::string& GetStr(int slot) const; // 1 or 2
     void SetStr(int slot, const std::string& value);

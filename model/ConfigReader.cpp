@@ -91,10 +91,14 @@ private:
 
     bool ParameterOne() {
         switch (row_.kind1) {
-        case KindNumber: return NumberOne();
-        case KindText: return TextOne();
-        case KindList: return ListOne();
-        default: return WordOne(); // word, and rows without a first parameter
+        case KindNumber:
+            return NumberOne();
+        case KindText:
+            return TextOne();
+        case KindList:
+            return ListOne();
+        default:
+            return WordOne(); // word, and rows without a first parameter
         }
     }
 
@@ -102,14 +106,20 @@ private:
         if (!Dash()) return false;
         const auto& lx = Next(kNormalMode);
         switch (lx.GetKind()) {
-        case LexNumber: scratch_.SetNum(1, lx.GetNumber()); return true;
-        case LexLineEnd: scratch_.SetNum(1, 0); return true;
+        case LexNumber:
+            scratch_.SetNum(1, lx.GetNumber());
+            return true;
+        case LexLineEnd:
+            scratch_.SetNum(1, 0);
+            return true;
         case LexDot:
         case LexComma:
             scratch_.SetNum(1, 0);
             lexer_.Unget();
             return true;
-        default: lexer_.Unget(); return false;
+        default:
+            lexer_.Unget();
+            return false;
         }
     }
 
@@ -117,14 +127,21 @@ private:
         if (!Dash()) return false;
         const auto& lx = Next(kTextMode);
         switch (lx.GetKind()) {
-        case LexLineEnd: scratch_.SetStr(1, {}); return true;
-        case LexWord: scratch_.SetStr(1, Trim(lx.GetText())); return true;
+        case LexLineEnd:
+            scratch_.SetStr(1, {});
+            return true;
+        case LexWord:
+            scratch_.SetStr(1, Trim(lx.GetText()));
+            return true;
         case LexDot:
             scratch_.SetStr(1, {});
             lexer_.Unget();
             return true;
-        case LexEnd: lexer_.Unget(); return false;
-        default: return false;
+        case LexEnd:
+            lexer_.Unget();
+            return false;
+        default:
+            return false;
         }
     }
 
@@ -134,11 +151,21 @@ private:
         for (;;) {
             const auto& lx = Next(kTextMode);
             switch (lx.GetKind()) {
-            case LexWord: value += ' ' + lx.GetText(); break;
-            case LexDot: value += '.'; break;
-            case LexLineEnd: scratch_.SetStr(1, Trim(value)); return true;
-            case LexEnd: lexer_.Unget(); return true; // accepted, value not stored
-            default: value += lx.GetText(); break;
+            case LexWord:
+                value += ' ' + lx.GetText();
+                break;
+            case LexDot:
+                value += '.';
+                break;
+            case LexLineEnd:
+                scratch_.SetStr(1, Trim(value));
+                return true;
+            case LexEnd:
+                lexer_.Unget();
+                return true; // accepted, value not stored
+            default:
+                value += lx.GetText();
+                break;
             }
         }
     }
@@ -269,16 +296,29 @@ void ParseCommands(T_Command_DEVICE& config, TLexPipe& lexer, T_Command& scratch
 
         if (!headerDone) {
             switch (kind) {
-            case LexLineEnd: headerDone = !header.empty(); break;
-            case LexDot: header += '.'; break;
-            case LexComma: header += ','; break;
-            case LexDash: header += '-'; break;
-            case LexEnd: headerDone = true; break;
+            case LexLineEnd:
+                headerDone = !header.empty();
+                break;
+            case LexDot:
+                header += '.';
+                break;
+            case LexComma:
+                header += ',';
+                break;
+            case LexDash:
+                header += '-';
+                break;
+            case LexEnd:
+                headerDone = true;
+                break;
             default:
                 if (previousHeaderKind == LexWord || previousHeaderKind == LexNumber) header += ' ';
-                if (kind == LexNumber) header += std::to_string(lx.GetNumber());
-                else if (row >= 0) headerDone = true;
-                else header += LowerLatinText(lx.GetText());
+                if (kind == LexNumber)
+                    header += std::to_string(lx.GetNumber());
+                else if (row >= 0)
+                    headerDone = true;
+                else
+                    header += LowerLatinText(lx.GetText());
                 break;
             }
             previousHeaderKind = kind;

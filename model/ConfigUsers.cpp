@@ -44,8 +44,6 @@ std::string T_Command_DEVICE::GetUserName(int n) const {
     return text.substr(0, kUserTextLength).substr(1);
 }
 
-
-
 std::string T_Command_DEVICE::GetUserCode(int n) const { return Str(G_ua, n, 2); }
 
 void T_Command_DEVICE::SetUserCode(int n, const std::string& code) {

@@ -48,9 +48,14 @@ std::string CommandLine(const T_Command_DEVICE& config, int group, int position)
         if (!(d.kind2 == KindWord && command.GetStr(2).empty())) line += std::to_string(command.GetNum(1));
         break;
     case KindWord:
-    case KindText: line += command.GetStr(1); break;
-    case KindList: line += ListText(command); break;
-    default: break;
+    case KindText:
+        line += command.GetStr(1);
+        break;
+    case KindList:
+        line += ListText(command);
+        break;
+    default:
+        break;
     }
     if (d.kind2 == KindNone) return line;
     if (d.kind2 == KindNumber) {

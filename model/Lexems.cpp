@@ -82,8 +82,10 @@ void TLexPipe::Scan() {
             break;
         }
         accumulator_ += static_cast<char>(c);
-        if (IsDigit(c) && !TextMode()) ReadNumber();
-        else ReadWord();
+        if (IsDigit(c) && !TextMode())
+            ReadNumber();
+        else
+            ReadWord();
         return;
     }
     current_.SetKind(LexEnd);

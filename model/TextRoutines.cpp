@@ -62,8 +62,10 @@ bool FormatGroups(std::string& text, const CharSet& allowed, char separator, cha
         if (allowed.test(static_cast<unsigned char>(c))) padded += c;
     const size_t total = static_cast<size_t>(width < 0 ? -static_cast<long long>(width) : width);
     if (padded.size() < total) {
-        if (width > 0) padded.append(total - padded.size(), fill);
-        else padded.insert(0, total - padded.size(), fill);
+        if (width > 0)
+            padded.append(total - padded.size(), fill);
+        else
+            padded.insert(0, total - padded.size(), fill);
     }
 
     if (!regroup) {

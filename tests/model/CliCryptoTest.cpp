@@ -1,7 +1,7 @@
 // The k2mx tool on encrypted files and folders: normalize --key and list.
 #include "CliApp.h"
-#include "CryProducer.h"
 #include "Cp1251.h"
+#include "CryProducer.h"
 
 #include <gtest/gtest.h>
 
@@ -66,8 +66,8 @@ TEST_F(CliCryptoTest, EncryptedFileNormalizesLikeItsPlainText) {
     // Only the two file-key lines differ: the reader completes them with the key that opened the file.
     const size_t keyLines = 2 * 47, ks2 = 2 * 47;
     EXPECT_EQ(opened.out.substr(0, ks2), plain.out.substr(0, ks2));
-    EXPECT_EQ(opened.out.substr(ks2, keyLines), "ks2-secret" + std::string(35, ' ') + "\r\nks1-secret" +
-                                                    std::string(35, ' ') + "\r\n");
+    EXPECT_EQ(opened.out.substr(ks2, keyLines),
+              "ks2-secret" + std::string(35, ' ') + "\r\nks1-secret" + std::string(35, ' ') + "\r\n");
     EXPECT_EQ(opened.out.substr(ks2 + keyLines), plain.out.substr(ks2 + keyLines));
 }
 

@@ -25,4 +25,3 @@ inline std::string LineDifferences(const T_Command_DEVICE& actual, const T_Comma
                     out += "group " + std::to_string(g) + " item " + std::to_string(i) + " differs\n";
     return Utf8FromCp1251(out);
 }
-

@@ -1,9 +1,9 @@
 // The reader: accepted and dropped lines, normalisation, the header and the file keys.
 #include "ConfigReader.h"
+#include "ConfigDiff.h"
 #include "ConfigWriter.h"
 #include "Cp1251.h"
 #include "TextBox.h"
-#include "ConfigDiff.h"
 
 #include <gtest/gtest.h>
 
@@ -45,33 +45,37 @@ TEST_P(ConfigReaderTest, Reads) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, ConfigReaderTest,
     ::testing::Values(
-        ReadCase{"Empty", "", {}},
-        ReadCase{"OutOfRangeTakesDefaults", "cm-3.200", {}},
+        ReadCase{"Empty", "", {}}, ReadCase{"OutOfRangeTakesDefaults", "cm-3.200", {}},
         ReadCase{"MissingSecondNumber", "cm-2", [](auto& c) { c.SetSimMode(2); }},
         ReadCase{"IndexOfSingleGroupIgnored", "cm5-2.30", [](auto& c) { c.SetSimMode(2), c.SetSimDelay(30); }},
         ReadCase{"CodesAreCaseBlind", "LA1-Name", [](auto& c) { c.SetZoneName(1, "Name"); }},
         ReadCase{"IndexBeyondRange", "la7-Name", {}},
         ReadCase{"IndexWithLeadingZeros", "la004-Name", [](auto& c) { c.SetZoneName(4, "Name"); }},
         ReadCase{"IndexTooLargeForANumber", "la99999999999999999999999-Name", {}},
-        ReadCase{"IndexMissing", "la-Name", {}},
-        ReadCase{"CodeFollowedByLetters", "ca-3\nlax1-Name", {}},
+        ReadCase{"IndexMissing", "la-Name", {}}, ReadCase{"CodeFollowedByLetters", "ca-3\nlax1-Name", {}},
         ReadCase{"WordIsTrimmedAndKeepsBlanks", "la2-  Вход 1, тамбур-2  ",
                  [](auto& c) { c.SetZoneName(2, W("Вход 1, тамбур-2")); }},
         ReadCase{"ReleTypeOutsideRange", "rm1-11.60", [](auto& c) { c.SetReleType(1, 0), c.SetReleTime(1, 60); }},
         ReadCase{"CallTypeZeroEmptiesPhone", "dn3-0.89000000003", {}},
-        ReadCase{"CallPhoneKept", "dn3-2.89000000003", [](auto& c) { c.SetCallType(3, 2), c.SetCallPhone(3, "89000000003"); }},
-        ReadCase{"SmsLine", "sn1-2.+79000000001", [](auto& c) { c.SetSmsType(1, 2), c.SetSmsPhone(1, "+79000000001"); }},
+        ReadCase{"CallPhoneKept", "dn3-2.89000000003",
+                 [](auto& c) { c.SetCallType(3, 2), c.SetCallPhone(3, "89000000003"); }},
+        ReadCase{"SmsLine", "sn1-2.+79000000001",
+                 [](auto& c) { c.SetSmsType(1, 2), c.SetSmsPhone(1, "+79000000001"); }},
         ReadCase{"ListWithoutPhoneRejected", "su2-5,7", {}},
-        ReadCase{"ListWithEmptyPhone", "su2-5,7.", [](auto& c) { c.SetKeySmsKeys(2, {5, 7}); }},
+        ReadCase{"ListWithEmptyPhone", "su2-5,7.",
+                 [](auto& c) {
+                     c.SetKeySmsKeys(2, {5, 7});
+                 }},
         ReadCase{"ListOfSixRejected", "su2-1,2,3,4,5,6.x", {}},
         ReadCase{"ListWithPhone", "su4-3,17,40.89000000002",
-                 [](auto& c) { c.SetKeySmsKeys(4, {3, 17, 40}), c.SetKeySmsPhone(4, "89000000002"); }},
+                 [](auto& c) {
+                     c.SetKeySmsKeys(4, {3, 17, 40}), c.SetKeySmsPhone(4, "89000000002");
+                 }},
         ReadCase{"ListPositionRejectedDropsLine", "su1-3,x,5.1", {}},
         ReadCase{"ServerLine", "gs1-192,168,000,001.10001",
                  [](auto& c) { c.SetServerAddress(1, 1, "192,168,000,001"); }},
         ReadCase{"PortOutOfRange", "gs2-a.70000", [](auto& c) { c.SetServerAddress(1, 2, "a"); }},
-        ReadCase{"MissingDashRejects", "ca 5", {}},
-        ReadCase{"NumberMissingGivesZeroThenDefault", "ca-", {}},
+        ReadCase{"MissingDashRejects", "ca 5", {}}, ReadCase{"NumberMissingGivesZeroThenDefault", "ca-", {}},
         ReadCase{"LastLineWins", "ca-5\nca-6", [](auto& c) { c.SetSendAttempts(6); }},
         ReadCase{"TwoCommandsOnALine", "ca-5 xo-30", [](auto& c) { c.SetSendAttempts(5), c.SetExitDelay(30); }},
         ReadCase{"CommentsAndJunkAreDropped", "ca-5 ; five\n  junk words 12 ,.-\n\x01\xFF",

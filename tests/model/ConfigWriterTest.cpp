@@ -1,7 +1,7 @@
 // The writer: the default file byte for byte, the special formats, and reading a written file back.
+#include "ConfigWriter.h"
 #include "ConfigDiff.h"
 #include "ConfigReader.h"
-#include "ConfigWriter.h"
 #include "Cp1251.h"
 #include "TextBox.h"
 
@@ -46,13 +46,38 @@ TEST(ConfigWriter, DefaultFileMatchesTheFixtureLineByLine) {
 }
 
 TEST(ConfigWriter, DefaultLinesNamedByTheirNumber) {
-    const std::vector<std::pair<size_t, std::string>> expected = {
-        {1, "Solanik-Config K2MX soft v.3.0"}, {2, "fe"}, {3, "ks2-"}, {4, "ks1-"}, {5, "!!-"}, {6, "oa-"},
-        {7, "cm-1.15"}, {8, "ca-3"}, {16, "el-90"}, {17, "la1-"}, {21, "lm1-7.90"}, {25, "xo-90"},
-        {26, "rm1-4.90"}, {27, "rm2-2.90"}, {28, "rm3-0.90"}, {29, "rm4-0.90"}, {30, "br-0"}, {31, "sn1-."},
-        {40, "su1-."}, {49, "dn1-."}, {58, "ua01-          ."}, {157, "ua100-         ."}, {308, "ph1-"},
-        {310, "sm-0"}, {317, "gs1-.10001"}, {326, "gd-15.30"}, {327, "gt-5.2"}, {328, "gi-"}, {333, "cb1-0."},
-        {335, "dp-0.1"}, {343, "ct1-10"}, {344, "ct2-10"}};
+    const std::vector<std::pair<size_t, std::string>> expected = {{1, "Solanik-Config K2MX soft v.3.0"},
+                                                                  {2, "fe"},
+                                                                  {3, "ks2-"},
+                                                                  {4, "ks1-"},
+                                                                  {5, "!!-"},
+                                                                  {6, "oa-"},
+                                                                  {7, "cm-1.15"},
+                                                                  {8, "ca-3"},
+                                                                  {16, "el-90"},
+                                                                  {17, "la1-"},
+                                                                  {21, "lm1-7.90"},
+                                                                  {25, "xo-90"},
+                                                                  {26, "rm1-4.90"},
+                                                                  {27, "rm2-2.90"},
+                                                                  {28, "rm3-0.90"},
+                                                                  {29, "rm4-0.90"},
+                                                                  {30, "br-0"},
+                                                                  {31, "sn1-."},
+                                                                  {40, "su1-."},
+                                                                  {49, "dn1-."},
+                                                                  {58, "ua01-          ."},
+                                                                  {157, "ua100-         ."},
+                                                                  {308, "ph1-"},
+                                                                  {310, "sm-0"},
+                                                                  {317, "gs1-.10001"},
+                                                                  {326, "gd-15.30"},
+                                                                  {327, "gt-5.2"},
+                                                                  {328, "gi-"},
+                                                                  {333, "cb1-0."},
+                                                                  {335, "dp-0.1"},
+                                                                  {343, "ct1-10"},
+                                                                  {344, "ct2-10"}};
     const auto lines = DefaultLines();
     for (const auto& [number, text] : expected) EXPECT_EQ(Unfilled(lines.at(number - 1)), text) << "line " << number;
 }

@@ -1,7 +1,7 @@
 // Grouping of identifiers, keys and addresses, and the small text helpers.
+#include "TextRoutines.h"
 #include "Cp1251.h"
 #include "TextBox.h"
-#include "TextRoutines.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +23,8 @@ class FormatGroupsTest : public ::testing::TestWithParam<GroupCase> {};
 TEST_P(FormatGroupsTest, Groups) {
     const GroupCase& c = GetParam();
     std::string text = c.input;
-    const bool differs = FormatGroups(text, c.hex ? HexDigitSet() : DecimalDigitSet(), c.separator, '0', c.group,
-                                      c.width, c.regroup);
+    const bool differs =
+        FormatGroups(text, c.hex ? HexDigitSet() : DecimalDigitSet(), c.separator, '0', c.group, c.width, c.regroup);
     EXPECT_EQ(text, c.expected);
     EXPECT_EQ(differs, c.differs);
 }
@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GroupCase{"", true, '-', 4, -12, false, "000000000000", false},
                       GroupCase{"0123456789ABCDEF0123", true, '-', 4, 12, true, "0123-4567-89AB", true},
                       GroupCase{"12--34", false, '.', 2, 8, true, "12.00.34.00", true}, // empty run = a group
-                      GroupCase{"x12", false, '.', 2, 0, true, "", true},                // width 0 drops runs
+                      GroupCase{"x12", false, '.', 2, 0, true, "", true},               // width 0 drops runs
                       GroupCase{"a b", true, '-', 2, 2, false, "a0b0", false}));        // nothing is cut
 
 TEST(TextRoutines, SmallHelpers) {
@@ -54,7 +54,10 @@ TEST(TextRoutines, SmallHelpers) {
     EXPECT_TRUE(IsDigitsAndCommas("192,168,0,1"));
     EXPECT_FALSE(IsDigitsAndCommas("192.168"));
     EXPECT_EQ(Trim(" \t\x01x y\r\n "), "x y");
-    EXPECT_EQ(Trim("\x7f" "a\xC0"), "\x7f" "a\xC0"); // DEL and high bytes stay
+    EXPECT_EQ(Trim("\x7f"
+                   "a\xC0"),
+              "\x7f"
+              "a\xC0"); // DEL and high bytes stay
 }
 
 TEST(TextBox, LinesSplitAtEveryKindOfBreak) {
@@ -72,8 +75,10 @@ TEST(Cp1251, CodecRoundTripsEveryByte) {
     EXPECT_EQ(Cp1251FromUtf8(Utf8FromCp1251(all)), all);
     EXPECT_EQ(Cp1251FromUtf16(Utf16FromCp1251(all)), all);
     EXPECT_EQ(Cp1251FromUtf8("Ёё№"), "\xA8\xB8\xB9");
-    EXPECT_EQ(Cp1251FromUtf8("\xE4\xB8\xAD"), "?");  // a character outside the code page
-    EXPECT_EQ(Cp1251FromUtf8("\xFF" "a"), "?a");    // malformed UTF-8
+    EXPECT_EQ(Cp1251FromUtf8("\xE4\xB8\xAD"), "?"); // a character outside the code page
+    EXPECT_EQ(Cp1251FromUtf8("\xFF"
+                             "a"),
+              "?a"); // malformed UTF-8
     EXPECT_EQ(Cp1251Code(U'Я'), 0xDF);
     EXPECT_EQ(Cp1251Code(U'中'), -1);
     EXPECT_EQ(Cp1251UpperCase(Cp1251FromUtf8("vozud соланик-ё")), Cp1251FromUtf8("VOZUD СОЛАНИК-Ё"));

@@ -3,26 +3,13 @@
 #include "FormError.h"
 #include "FormSetKeyFile.h"
 
-#include "Cp1251.h"
 #include "CryptoFile.h"
+#include "CryptoMessages.h"
+#include "QtText.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <filesystem>
-
-const QString kSignatureError =
-    QStringLiteral("Ошибка контрольной сигнатуры файла конфигурации - файл не относится к устройству") +
-    QString(41, QLatin1Char(' ')) + QStringLiteral("\"VOZUD СОЛАНИК-K2MX v.2 \"");
-const QString kSizeError = QStringLiteral("Ошибка размера файла конфигурации - файл не верный ");
-const QString kCheckSource = QStringLiteral("Проверьте источник файла");
-
-namespace {
-
-std::string ToCp1251(const QString& text) {
-    return Cp1251FromUtf16(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size())));
-}
-
-} // namespace
 
 TCryptoLoadResult CryptoLoadFromFile(const QString& path, QString& key, TFormDialogSetKeyConfig& keyDialog,
                                      TFormErrorMessage& errorDialog) {
@@ -55,7 +42,8 @@ TCryptoLoadResult CryptoLoadFromFile(const QString& path, QString& key, TFormDia
             break;
         case 1:
         case 2:
-            errorDialog.SetMessages(decoded.code == 1 ? kSignatureError : kSizeError, kCheckSource, true, false);
+            errorDialog.SetMessages(FromCp1251(decoded.code == 1 ? CryptoSignatureHeadline() : CryptoSizeHeadline()),
+                                    FromCp1251(CryptoCheckSourceHint()), true, false);
             errorDialog.exec();
             haveKey = false;
             goOn = false;

@@ -19,7 +19,3 @@ struct TCryptoLoadResult {
 TCryptoLoadResult CryptoLoadFromFile(const QString& path, QString& key, TFormDialogSetKeyConfig& keyDialog,
                                      TFormErrorMessage& errorDialog);
 
-// The messages of the file errors.
-extern const QString kSignatureError;
-extern const QString kSizeError;
-extern const QString kCheckSource;

@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include "QtText.h"
+
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -25,15 +27,6 @@
 const QString kCaptionPrefix = QStringLiteral("Конфигуратор VOZUD \"Соланик K2MX\" v.4.0.4.6   =>   ");
 
 namespace {
-
-QString FromCp1251(const std::string& text) {
-    const std::u16string u = Utf16FromCp1251(text);
-    return QString::fromUtf16(u.data(), qsizetype(u.size()));
-}
-
-std::string ToCp1251(const QString& text) {
-    return Cp1251FromUtf16(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size())));
-}
 
 QString FileDateText(const QString& fileName) {
     const QDate date = QFileInfo(fileName).lastModified().date();

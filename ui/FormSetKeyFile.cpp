@@ -1,5 +1,8 @@
 #include "FormSetKeyFile.h"
 
+#include "CryptoMessages.h"
+#include "QtText.h"
+
 #include "ButtonPictures.h"
 #include "FocusHooks.h"
 #include "Help.h"
@@ -67,7 +70,7 @@ TFormDialogSetKeyConfig::TFormDialogSetKeyConfig(QWidget* parent) : QDialog(pare
     StaticTextRecomendation = MakeNote(this, QStringLiteral("StaticTextRecomendation"),
                                        QStringLiteral("Задайте ключ шифрования файла конфигурации"), 6);
     StaticTextErrorKey =
-        MakeNote(this, QStringLiteral("StaticTextErrorKey"), QStringLiteral("(текущий ключ не верный)"), 30);
+        MakeNote(this, QStringLiteral("StaticTextErrorKey"), FromCp1251(CryptoWrongKeyNote()), 30);
 
     EditKEYConfig = new QLineEdit(this);
     EditKEYConfig->setObjectName(QStringLiteral("EditKEYConfig"));

@@ -24,14 +24,14 @@
 
 namespace {
 
-struct TPageSpec {
+struct TPageRow {
     const char* name;
     const char* caption;
     int hint;
     int slot;
 };
 
-const TPageSpec kSpecs[] = {
+const TPageRow kPageRows[] = {
     {"Tab_Common", "Общие", 100, 0},    {"Tab_Mode", "Режимы", 200, 1},    {"Tab_Indic", "Индикация", 300, 2},
     {"Tab_Parts", "Разделы", 0, -1},    {"Tab_Shleifs", "Шлейфы", 500, 3}, {"Tab_Rele", "Реле", 600, 4},
     {"Tab_Keys", "Ключи", 700, 5},      {"Tab_SMS", "SMS", 800, 6},        {"Tab_SMSK", "SMS-К", 900, 7},
@@ -41,8 +41,8 @@ const TPageSpec kSpecs[] = {
 // A page that logs its operations and fails its check on demand; it has two edits with a label each.
 class TRecordingPage : public TPage {
 public:
-    TRecordingPage(IFrame& frame, const TPageSpec& spec, QStringList& log, QWidget* parent)
-        : TPage(frame, QString::fromUtf8(spec.name), QString::fromUtf8(spec.caption), spec.hint, spec.slot, parent),
+    TRecordingPage(IFrame& frame, const TPageRow& row, QStringList& log, QWidget* parent)
+        : TPage(frame, QString::fromUtf8(row.name), QString::fromUtf8(row.caption), row.hint, row.slot, parent),
           log_(log) {}
     void Create() override {
         log_ << "Create " + objectName();
@@ -84,8 +84,8 @@ struct TFrameUnderTest {
         settings.ProgramPath = ws.Path() + QLatin1Char('/');
         window = std::make_unique<TForm2>(QStringList{}, settings, [this](IFrame& frame, QWidget* parent) {
             QList<TPage*> pages;
-            for (const TPageSpec& spec : kSpecs)
-                pages << new TRecordingPage(frame, spec, log, parent);
+            for (const TPageRow& row : kPageRows)
+                pages << new TRecordingPage(frame, row, log, parent);
             return pages;
         });
         QSignalSpy done(window.get(), &TForm2::FormShowDone);

@@ -23,6 +23,13 @@ bool IsCloseKey(const QKeyEvent* event) {
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
 }
 
+// Enter and Esc belong to an open editor, before any shortcut of its window.
+bool ClaimCloseKeys(QEvent* event) {
+    if (event->type() != QEvent::ShortcutOverride || !IsCloseKey(static_cast<QKeyEvent*>(event))) return false;
+    event->accept();
+    return true;
+}
+
 void Paint(QWidget* w, const QColor& background) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::Base, background);
@@ -177,6 +184,10 @@ TSGEdit::TSGEdit(TStringGrid* grid, int column)
     Paint(this, kEditorColour);
 }
 
+bool TSGEdit::event(QEvent* event) {
+    return ClaimCloseKeys(event) || QLineEdit::event(event);
+}
+
 void TSGEdit::keyPressEvent(QKeyEvent* event) {
     if (IsCloseKey(event)) {
         SG_CloseEdit(this);
@@ -224,18 +235,25 @@ void TSGComboBox::showPopup() {
 void TSGComboBox::hidePopup() {
     QComboBox::hidePopup();
     HideDescription();
+    if (!isVisible()) return; // the editor itself is being hidden
+    // What follows a close-up waits until the list has reported the chosen item; a later opening of the
+    // editor makes it void.
+    const int opening = opening_;
     if (reopen_ > 0) {
         // The list that drops down on opening survives its first close-up.
         --reopen_;
-        QTimer::singleShot(0, this, [this] {
-            if (isVisible() && hasFocus()) showPopup();
+        QTimer::singleShot(0, this, [this, opening] {
+            if (opening == opening_ && isVisible() && hasFocus()) showPopup();
         });
         return;
     }
-    // The list reports the chosen item only after it has closed: close the editor once it has.
-    QTimer::singleShot(0, this, [this] {
-        if (isVisible() && !view()->isVisible()) SG_CloseEdit(this);
+    QTimer::singleShot(0, this, [this, opening] {
+        if (opening == opening_ && isVisible() && !view()->isVisible()) SG_CloseEdit(this);
     });
+}
+
+bool TSGComboBox::event(QEvent* event) {
+    return ClaimCloseKeys(event) || QComboBox::event(event);
 }
 
 void TSGComboBox::keyPressEvent(QKeyEvent* event) {
@@ -359,6 +377,10 @@ std::vector<int> TSGCheckListBox::CheckedItems() const {
     for (int i = 0; i < count(); ++i)
         if (Checked(i)) items.push_back(i + 1);
     return items;
+}
+
+bool TSGCheckListBox::event(QEvent* event) {
+    return ClaimCloseKeys(event) || QListWidget::event(event);
 }
 
 void TSGCheckListBox::keyPressEvent(QKeyEvent* event) {

@@ -46,6 +46,7 @@ signals:
     void Exit();
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -67,8 +68,12 @@ public:
     int EditRow() const { return row_; }
     void SetEditRow(int row) { row_ = row; }
 
-    // How many close-ups of the list drop it down again (set to 1 when the editor opens).
-    void SetReopenCount(int count) { reopen_ = count; }
+    // How many close-ups of the list drop it down again (set to 1 when the editor opens; each call starts a
+    // new opening).
+    void SetReopenCount(int count) {
+        reopen_ = count;
+        ++opening_;
+    }
     int ReopenCount() const { return reopen_; }
 
     void showPopup() override;
@@ -78,6 +83,7 @@ signals:
     void Exit();
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -91,6 +97,7 @@ private:
     int column_;
     int row_ = 0;
     int reopen_ = 0;
+    int opening_ = 0;
 };
 
 class TSGCheckListBox : public QListWidget {
@@ -120,6 +127,7 @@ signals:
     void Exit();
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

@@ -2,6 +2,8 @@
 
 #include "GridEdit.h"
 
+#include "Cp1251.h"
+
 #include <QAbstractButton>
 #include <QAbstractTableModel>
 #include <QHeaderView>
@@ -19,6 +21,12 @@ QString CellName(const QString& text) {
 QString CellDescription(const QString& text) {
     const qsizetype bar = text.indexOf(u'|');
     return bar < 0 ? text : text.mid(bar + 1);
+}
+
+QString CellText(const std::string& cp1251) { return QString::fromStdU16String(Utf16FromCp1251(cp1251)); }
+
+std::string CellBytes(const QString& text) {
+    return Cp1251FromUtf16(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size())));
 }
 
 // Every cell's text, fixed ones included; the view sees the data cells only.

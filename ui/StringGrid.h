@@ -17,6 +17,7 @@
 #include <QTableView>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class QLabel;
@@ -33,6 +34,10 @@ inline const QColor kSelectedCellColour{255, 255, 150};
 QString CellName(const QString& text);
 // Its description: the text after the first "|" (the whole text when there is none).
 QString CellDescription(const QString& text);
+
+// A configuration text (Windows-1251) as a cell shows it, and back.
+QString CellText(const std::string& cp1251);
+std::string CellBytes(const QString& text);
 
 class TStringGrid : public QTableView {
     Q_OBJECT

@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
-cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DK2MX_TESTS=OFF -DK2MX_BENCH=ON >/dev/null
+cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DK2MX_TESTS=OFF -DK2MX_GUI=ON -DK2MX_BENCH=ON >/dev/null
 cmake --build build/bench
 for b in build/bench/bin/bench_*; do
     echo "== $(basename "$b")"

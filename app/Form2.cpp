@@ -68,7 +68,8 @@ void TForm2::FormCreate() {
     PagesParam->hide();
     // All eleven visible tabs fit the width without scroll buttons.
     PagesParam->tabBar()->setExpanding(false);
-    PagesParam->setStyleSheet(
+    // Set on the tab bar alone: a style sheet on the page control would restyle every control of every page.
+    PagesParam->tabBar()->setStyleSheet(
         QStringLiteral("QTabBar::tab { padding: 5px 7px; margin-right: 1px; border: 1px solid #a8a8a8;"
                        " border-bottom: none; border-top-left-radius: 3px; border-top-right-radius: 3px;"
                        " background: #e4e4e4; }"

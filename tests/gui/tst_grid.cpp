@@ -399,6 +399,214 @@ private slots:
         QTRY_VERIFY(!w.type->isVisible());
         QVERIFY(!tip->isVisible());
     }
+
+    void setCheckListBox_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("items");
+        QTest::addColumn<QString>("checked");
+        QTest::newRow("1,3-5") << u"1,3-5"_s << 5 << u"1,3,4,5"_s;
+        QTest::newRow("7 in five items") << u"7"_s << 5 << QString();
+        QTest::newRow("5-3") << u"5-3"_s << 5 << QString();
+        QTest::newRow("range beyond the list") << u"4-9"_s << 5 << u"4,5"_s;
+        QTest::newRow("single") << u"2"_s << 5 << u"2"_s;
+        QTest::newRow("empty") << QString() << 5 << QString();
+        QTest::newRow("stops at an empty piece") << u"1,,3"_s << 5 << u"1"_s;
+        QTest::newRow("no number before the mark") << u"-3"_s << 5 << QString();
+        QTest::newRow("zero") << u"0,5"_s << 5 << u"5"_s;
+        QTest::newRow("many") << u"1-3,7,9-10"_s << 12 << u"1,2,3,7,9,10"_s;
+    }
+    void setCheckListBox() {
+        QFETCH(QString, text);
+        QFETCH(int, items);
+        QFETCH(QString, checked);
+        TGridWindow w(items);
+        QVERIFY(w.Ready());
+        // Loaded directly, after clearing marks left from before...
+        for (int i = 0; i < items; ++i)
+            w.keys->SetChecked(i, true);
+        Set_CheckListBox(text, u","_s, w.keys, u"-"_s);
+        QStringList got;
+        for (int n : w.keys->CheckedItems())
+            got << QString::number(n);
+        QCOMPARE(got.join(u','), checked);
+        // ...and through the cell the editor opens on; Enter stores the marks unchanged.
+        w.grid->SetCells(cKeys, 3, text);
+        w.Select(cKeys, 3);
+        QTest::keyClick(w.grid, Qt::Key_Return);
+        QVERIFY(w.keys->isVisible());
+        QTest::keyClick(w.keys, Qt::Key_Return);
+        QCOMPARE(w.Committed(cKeys, 3), checked);
+    }
+
+    // A double click toggles the highlighted item; space does too; Esc stores the marks.
+    void checkListToggles() {
+        TGridWindow w;
+        QVERIFY(w.Ready());
+        w.Select(cKeys, 1); // cell "1"
+        QTest::keyClick(w.grid, Qt::Key_Return);
+        QVERIFY(w.keys->hasFocus());
+        const QRect third = w.keys->visualItemRect(w.keys->item(2));
+        QTest::mouseDClick(w.keys->viewport(), Qt::LeftButton, {}, third.center() + QPoint(third.width() / 4, 0));
+        QVERIFY(w.keys->Checked(2));
+        QTest::mouseDClick(w.keys->viewport(), Qt::LeftButton, {}, third.center() + QPoint(third.width() / 4, 0));
+        QVERIFY(!w.keys->Checked(2));
+        QTest::keyClick(w.keys, Qt::Key_Down); // to item 4
+        QTest::keyClick(w.keys, Qt::Key_Space);
+        QTest::keyClick(w.keys, Qt::Key_Escape);
+        QVERIFY(!w.keys->isVisible());
+        QCOMPARE(w.Committed(cKeys, 1), u"1,4"_s);
+    }
+
+    // A check list taller than half its parent less a cell is cut to that height and shows two columns,
+    // whatever column count the page gave it; it moves up when it would leave the parent.
+    void checkListSize_data() {
+        QTest::addColumn<int>("items");
+        QTest::addColumn<int>("gridTop");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("cut");
+        QTest::addColumn<bool>("movedUp");
+        QTest::newRow("five items fit") << 5 << 8 << 1 << false << false;
+        QTest::newRow("thirty items cut") << 30 << 8 << 1 << true << false;
+        QTest::newRow("cut and moved up") << 30 << 300 << 4 << true << true;
+        QTest::newRow("fits, moved up") << 8 << 330 << 4 << false << true;
+    }
+    void checkListSize() {
+        QFETCH(int, items);
+        QFETCH(int, gridTop);
+        QFETCH(int, row);
+        QFETCH(bool, cut);
+        QFETCH(bool, movedUp);
+        TGridWindow w(items);
+        QVERIFY(w.Ready());
+        w.keys->SetColumns(1);
+        w.grid->setGeometry(8, gridTop, 761, 120);
+        w.Select(cKeys, row);
+        QTest::keyClick(w.grid, Qt::Key_Return);
+        QVERIFY(w.keys->isVisible());
+        const QRect cell = w.grid->CellRect(cKeys, row);
+        const int cellTop = w.grid->y() + cell.top() - w.grid->contentsRect().top() + 1;
+        const int limit = (w.page.height() - cell.height()) / 2;
+        const int full = items * w.keys->ItemHeight() + 4;
+        QCOMPARE(w.keys->height(), cut ? limit : full);
+        QCOMPARE(w.keys->ShownColumns(), cut ? 2 : 1);
+        QCOMPARE(w.keys->width(), cell.width() + 1);
+        if (movedUp) {
+            QCOMPARE(w.keys->y(), cellTop - (w.keys->height() - cell.height()));
+            QVERIFY(w.keys->geometry().bottom() < w.page.height());
+        } else {
+            QCOMPARE(w.keys->y(), cellTop);
+        }
+        if (cut) {
+            // Two columns: item 2 below item 1, and an item of the second half beside the first.
+            const QRect first = w.keys->visualItemRect(w.keys->item(0));
+            QCOMPARE(w.keys->visualItemRect(w.keys->item(1)).top(), first.bottom() + 1);
+            int next = 1;
+            while (next < items && w.keys->visualItemRect(w.keys->item(next)).left() == first.left())
+                ++next;
+            QVERIFY(next < items);
+            const QRect beside = w.keys->visualItemRect(w.keys->item(next));
+            QCOMPARE(beside.top(), first.top());
+            QCOMPARE(beside.left(), first.left() + w.keys->viewport()->width() / 2);
+        }
+    }
+
+    // A grid whose tag has a tuning hook opens its editors with the hook's text and length.
+    void tuning() {
+        TGridWindow w;
+        QVERIFY(w.Ready());
+        int calls = 0;
+        SG_Set_TuneHook(1, [&](QWidget* editor, int col, int row) {
+            ++calls;
+            if (auto* e = qobject_cast<QLineEdit*>(editor)) e->setMaxLength(2);
+            return col == cDigit && row == 2 ? u"77"_s : QString();
+        });
+        w.Select(cDigit, 2);
+        QTest::keyClick(w.grid, Qt::Key_Return);
+        QCOMPARE(w.digit->text(), u"20"_s); // tag 0: not tuned
+        QCOMPARE(calls, 0);
+        QTest::keyClick(w.digit, Qt::Key_Return);
+        w.grid->SetTag(1);
+        QTest::keyClick(w.grid, Qt::Key_Return);
+        QCOMPARE(calls, 1);
+        QCOMPARE(w.digit->text(), u"77"_s);
+        QCOMPARE(w.digit->maxLength(), 2);
+        QTest::keyClick(w.digit, Qt::Key_Return);
+        w.Select(cDigit, 3);
+        QTest::keyClick(w.grid, Qt::Key_Return);
+        QCOMPARE(w.digit->text(), u"30"_s); // empty tuning text: the cell's text
+        SG_Set_TuneHook(1, {});
+    }
+
+    // Cell drawing: row colours from the colour function, the selected cell of the focused grid light yellow,
+    // the header in the fixed colour, names only, centred text or a left-aligned column.
+    void drawing() {
+        TGridWindow w;
+        QVERIFY(w.Ready());
+        w.grid->SetRowColour([](int row) { return row == 1 ? kRowGreen : row == 2 ? kRowRed : QColor(); });
+        w.grid->SetLeftAligned(cType);
+        w.grid->SetCells(cType, 2, u"ab|очень длинное описание, которое не рисуется"_s);
+        w.grid->SetCells(cText, 2, u"88"_s);
+        w.Select(cDigit, 1);
+        QVERIFY(w.grid->hasFocus());
+        const QImage image = w.grid->grab().toImage();
+        auto pixel = [&](int col, int row) {
+            const QRect r = w.grid->CellRect(col, row);
+            return image.pixelColor(r.right() - 1, r.bottom() - 1);
+        };
+        QCOMPARE(pixel(cDigit, 1), kSelectedCellColour);
+        QCOMPARE(pixel(cPlain, 1), kRowGreen);
+        QCOMPARE(pixel(0, 1), kRowGreen);
+        QCOMPARE(pixel(cPlain, 2), kRowRed);
+        QCOMPARE(pixel(cPlain, 3), w.grid->palette().color(QPalette::Base));
+        QCOMPARE(pixel(cPlain, 0), w.grid->palette().color(QPalette::Button));
+        // Where the ink of a cell's text lies.
+        auto ink = [&](int col, int row) {
+            const QRect r = w.grid->CellRect(col, row);
+            const QColor background = image.pixelColor(r.right() - 1, r.bottom() - 1);
+            QRect box;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (qAbs(c.red() - background.red()) + qAbs(c.green() - background.green()) +
+                            qAbs(c.blue() - background.blue()) > 200)
+                        box |= QRect(x, y, 1, 1);
+                }
+            return box.translated(-r.topLeft());
+        };
+        const QFontMetrics fm(w.grid->font());
+        const QRect typeInk = ink(cType, 2);
+        QVERIFY2(qAbs(typeInk.left() - fm.horizontalAdvance(u'8') / 2) <= 2, qPrintable(QString::number(typeInk.left())));
+        QVERIFY(typeInk.width() <= fm.horizontalAdvance(u"ab"_s) + 2); // the description is not drawn
+        const QRect textInk = ink(cText, 2);
+        const int cellWidth = w.grid->CellRect(cText, 2).width();
+        QVERIFY2(qAbs(textInk.center().x() - cellWidth / 2) <= 2, qPrintable(QString::number(textInk.center().x())));
+        QVERIFY(textInk.top() >= 2);
+        QVERIFY(textInk.bottom() < w.grid->CellRect(cText, 2).height());
+        // Without the focus the selected cell takes its row colour.
+        w.button->setFocus();
+        const QImage unfocused = w.grid->grab().toImage();
+        const QRect r = w.grid->CellRect(cDigit, 1);
+        QCOMPARE(unfocused.pixelColor(r.right() - 1, r.bottom() - 1), kRowGreen);
+    }
+
+    // The list draws names only, the highlighted item in the highlight colour, the others yellow; the closed
+    // box is light yellow.
+    void listDrawing() {
+        TGridWindow w;
+        QVERIFY(w.Ready());
+        w.Select(cType, 1);
+        QTest::keyClick(w.grid, Qt::Key_Return);
+        QTRY_VERIFY(PopupShown(w.type));
+        QAbstractItemView* view = w.type->view();
+        const QImage image = view->viewport()->grab().toImage();
+        const QRect first = view->visualRect(w.type->model()->index(0, 0));
+        const QRect second = view->visualRect(w.type->model()->index(1, 0));
+        QCOMPARE(first.height(), w.grid->RowHeight());
+        QCOMPARE(image.pixelColor(first.right() - 2, first.bottom() - 1), view->palette().color(QPalette::Highlight));
+        QCOMPARE(image.pixelColor(second.right() - 2, second.bottom() - 1), kEditorColour);
+        const QImage box = w.type->grab().toImage();
+        QCOMPARE(box.pixelColor(w.type->width() / 2, w.type->height() - 2), kListBoxColour);
+    }
 };
 
 QTEST_MAIN(TestGrid)

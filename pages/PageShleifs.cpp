@@ -83,7 +83,8 @@ void TPageShleifs::Create_Shleifs() {
     f.setBold(true);
     f.setPointSize(11);
     L_Shleif_AlarmRepeat->setFont(f);
-    L_Shleif_AlarmRepeat->setGeometry(8, 411, 380, 24);
+    const int captionWidth = QFontMetrics(f).horizontalAdvance(L_Shleif_AlarmRepeat->text()) + 8;
+    L_Shleif_AlarmRepeat->setGeometry(8, 411, captionWidth, 24);
     CB_Shleif_AlarmRepeat = new QComboBox(this);
     CB_Shleif_AlarmRepeat->setObjectName(QStringLiteral("CB_Shleif_AlarmRepeat"));
     CB_Shleif_AlarmRepeat->addItem(QStringLiteral("Все"));
@@ -91,7 +92,7 @@ void TPageShleifs::Create_Shleifs() {
         CB_Shleif_AlarmRepeat->addItem(QString::number(n));
     CB_Shleif_AlarmRepeat->setCurrentIndex(0);
     CB_Shleif_AlarmRepeat->setFont(f);
-    CB_Shleif_AlarmRepeat->setGeometry(392, 409, 80, 28);
+    CB_Shleif_AlarmRepeat->setGeometry(8 + captionWidth + 6, 409, 80, 28);
     AttachHint(L_Shleif_AlarmRepeat, 520);
     AttachHint(CB_Shleif_AlarmRepeat, 520);
     WatchFocus(CB_Shleif_AlarmRepeat);

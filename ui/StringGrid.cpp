@@ -150,6 +150,11 @@ TStringGrid::TStringGrid(int colCount, int rowCount, QWidget* parent)
         h->setSectionsClickable(false);
         h->setHighlightSections(false);
         h->setMinimumSectionSize(1);
+        // Beyond the last row or column the grid shows its window colour, as the empty part of the cells.
+        QPalette pal = h->palette();
+        pal.setColor(QPalette::Button, palette().color(QPalette::Base));
+        pal.setColor(QPalette::Window, palette().color(QPalette::Base));
+        h->setPalette(pal);
     }
     horizontalHeader()->setStretchLastSection(false);
 

@@ -12,6 +12,9 @@
 #include "Cp1251.h"
 
 #include <QComboBox>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QLabel>
 #include <QListView>
 #include <QScrollBar>
@@ -152,6 +155,32 @@ private slots:
         QCOMPARE(p.page->SHL_SG_CB_Type->count(), 15);
         for (int i = 0; i < 15; ++i)
             QCOMPARE(CellName(p.page->SHL_SG_CB_Type->itemText(i)), kTypeNames[i]);
+    }
+
+    // Each column's tooltip, over its caption and over its cells, is the hint of the column's editor.
+    void columnHints_data() {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("hint");
+        QTest::newRow("type") << 1 << 511;
+        QTest::newRow("delay") << 2 << 512;
+        QTest::newRow("alias") << 3 << 513;
+    }
+    void columnHints() {
+        QFETCH(int, col);
+        QFETCH(int, hint);
+        TProgram p;
+        QVERIFY(p.Ready());
+        auto tipAt = [](QWidget* widget, const QPoint& pos) {
+            QToolTip::hideText();
+            QHelpEvent event(QEvent::ToolTip, pos, widget->mapToGlobal(pos));
+            QApplication::sendEvent(widget, &event);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        QHeaderView* header = p.grid->horizontalHeader();
+        const QPoint onCaption(header->sectionViewportPosition(col - 1) + 5, header->height() / 2);
+        const QPoint onCell = p.grid->visualRect(p.grid->CellIndex(col, 3)).center();
+        QCOMPARE(tipAt(header->viewport(), onCaption), HintText(hint));
+        QCOMPARE(tipAt(p.grid->viewport(), onCell), HintText(hint));
     }
 
     void redrawFromFile() {

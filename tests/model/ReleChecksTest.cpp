@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 std::string W(const char* utf8) { return Cp1251FromUtf8(utf8); }
@@ -37,7 +39,12 @@ INSTANTIATE_TEST_SUITE_P(Times, ReleTimeTest,
                          ::testing::Values(TimeCase{4, 0, true}, TimeCase{4, 1, false}, TimeCase{4, 999, false},
                                            TimeCase{4, 1000, true}, TimeCase{1, -1, true}, TimeCase{9, 90, false},
                                            TimeCase{0, 0, false}, TimeCase{0, 5000, false},
-                                           TimeCase{10, 0, false}, TimeCase{10, 1000, false}));
+                                           TimeCase{10, 0, false}, TimeCase{10, 1000, false}),
+                         [](const auto& info) {
+                             const TimeCase& c = info.param;
+                             return "type" + std::to_string(c.type) + "_time" +
+                                    (c.time < 0 ? "minus" + std::to_string(-c.time) : std::to_string(c.time));
+                         });
 
 TEST(ReleChecks, FirstFailingRelayInOrder) {
     T_Command_DEVICE d;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 namespace {
 
@@ -54,7 +55,12 @@ INSTANTIATE_TEST_SUITE_P(Delays, ZoneDelayTest,
                                            DelayCase{16, 0, true}, DelayCase{16, 1, false},
                                            DelayCase{16, 180, false}, DelayCase{16, 999, true},
                                            DelayCase{16, -5, true}, DelayCase{2, 999, false},
-                                           DelayCase{7, 0, false}, DelayCase{15, 500, false}));
+                                           DelayCase{7, 0, false}, DelayCase{15, 500, false}),
+                         [](const auto& info) {
+                             const DelayCase& c = info.param;
+                             return "type" + std::to_string(c.type) + "_delay" +
+                                    (c.delay < 0 ? "minus" + std::to_string(-c.delay) : std::to_string(c.delay));
+                         });
 
 struct ControlCase {
     std::array<int, 4> types;
@@ -79,7 +85,12 @@ INSTANTIATE_TEST_SUITE_P(Types, ZoneControlTest,
                          ::testing::Values(ControlCase{{15, 2, 2, 2}, 0}, ControlCase{{2, 2, 2, 15}, 0},
                                            ControlCase{{15, 15, 2, 2}, 1}, ControlCase{{2, 15, 7, 15}, 2},
                                            ControlCase{{7, 7, 15, 15}, 3}, ControlCase{{15, 15, 15, 15}, 1},
-                                           ControlCase{{7, 7, 7, 7}, 0}));
+                                           ControlCase{{7, 7, 7, 7}, 0}),
+                         [](const auto& info) {
+                             std::string name = "types";
+                             for (int t : info.param.types) name += "_" + std::to_string(t);
+                             return name;
+                         });
 
 TEST(ZoneChecks, DelayErrorComesBeforeALaterControlError) {
     const auto failure = CheckZones(Zones({1, 15, 15, 2}, {0, 0, 0, 0}));

@@ -1,6 +1,9 @@
 #include "Page.h"
 
 #include "FocusHooks.h"
+#include "FormError.h"
+#include "ModalResult.h"
+#include "QtText.h"
 
 TPage::TPage(IFrame& frame, const QString& name, const QString& caption, int hint, int focusSlot, QWidget* parent)
     : QWidget(parent), frame_(frame), caption_(caption), hint_(hint), focusSlot_(focusSlot) {
@@ -24,4 +27,14 @@ void TPage::WatchFocus(QWidget* control) {
 
 void TPage::LinkFocus(QWidget* source, QWidget* target) {
     ::LinkFocus(source, target);
+}
+
+TPage::TCheckAnswer TPage::AskAboutFailure(const TCheckFailure& failure) {
+    const bool offersDefault = failure.buttons == TCheckButtons::FixAndDefault;
+    TFormErrorMessage& dialog = Frame().FormError();
+    dialog.SetErrorContinue(FromCp1251(failure.headline), FromCp1251(failure.recommendation), offersDefault);
+    const int result = dialog.exec();
+    if (result == mrOk && offersDefault) return TCheckAnswer::SetDefault;
+    if (result == mrRetry) return TCheckAnswer::Fix;
+    return TCheckAnswer::Stop;
 }

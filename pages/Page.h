@@ -1,6 +1,8 @@
 #pragma once
 // The base of every page of the main window's page control, and the little a page needs from the window
 // that hosts it. A page owns its controls and its four operations; the window only sequences them.
+#include "CheckFailure.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -84,6 +86,10 @@ protected:
     void WatchFocus(QWidget* control);
     // A click on `source` (a label, a spin button) gives the focus to `target` if it can take it.
     void LinkFocus(QWidget* source, QWidget* target);
+
+    // What the user answers to a failed check in the error dialog.
+    enum class TCheckAnswer { SetDefault, Fix, Stop };
+    TCheckAnswer AskAboutFailure(const TCheckFailure& failure);
 
 private:
     IFrame& frame_;

@@ -1,6 +1,5 @@
 #include "PageRele.h"
 
-#include "FormError.h"
 #include "GridEdit.h"
 #include "Help.h"
 
@@ -98,20 +97,17 @@ bool TPageRele::Check_Rele(bool) {
     for (int relay = 1; relay <= kReles; ++relay) {
         const std::optional<TCheckFailure> failure = CheckRele(Device(), relay);
         if (!failure) continue;
-        TFormErrorMessage& dialog = Frame().FormError();
-        dialog.SetErrorContinue(CellText(failure->headline), CellText(failure->recommendation),
-                                failure->buttons == TCheckButtons::FixAndDefault);
-        const int result = dialog.exec();
-        if (result == mrOk && failure->buttons == TCheckButtons::FixAndDefault) {
+        switch (AskAboutFailure(*failure)) {
+        case TCheckAnswer::SetDefault:
             SetReleTimeDefault(Device(), relay);
             Redraw_Rele();
             continue;
-        }
-        if (result == mrRetry) {
+        case TCheckAnswer::Fix:
             Frame().GotoItem(this, SG_Reles);
             SG_Reles->SetCurrentCell(failure->field, relay);
+            return false;
+        case TCheckAnswer::Stop: return false;
         }
-        return false;
     }
     return true;
 }

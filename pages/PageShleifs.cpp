@@ -1,6 +1,5 @@
 #include "PageShleifs.h"
 
-#include "FormError.h"
 #include "GridEdit.h"
 #include "Help.h"
 #include "Unit_SetColor.h"
@@ -130,20 +129,17 @@ bool TPageShleifs::Check_Shleifs(bool) {
     for (int zone = 1; zone <= kZones; ++zone) {
         const std::optional<TCheckFailure> failure = CheckZone(Device(), zone);
         if (!failure) continue;
-        TFormErrorMessage& dialog = Frame().FormError();
-        dialog.SetErrorContinue(CellText(failure->headline), CellText(failure->recommendation),
-                                failure->buttons == TCheckButtons::FixAndDefault);
-        const int result = dialog.exec();
-        if (result == mrOk && failure->buttons == TCheckButtons::FixAndDefault) {
+        switch (AskAboutFailure(*failure)) {
+        case TCheckAnswer::SetDefault:
             SetZoneDelayDefault(Device(), zone);
             if (isVisible()) Redraw_Shleifs();
             continue;
-        }
-        if (result == mrRetry) {
+        case TCheckAnswer::Fix:
             Frame().GotoItem(this, SG_Shleifs);
             SG_Shleifs->SetCurrentCell(failure->field, zone);
+            return false;
+        case TCheckAnswer::Stop: return false;
         }
-        return false;
     }
     return true;
 }

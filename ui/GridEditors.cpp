@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionComboBox>
@@ -305,13 +306,19 @@ void TSGComboBox::ShowDescription(int item) {
     tip->setContentsMargins(3, 1, 3, 1);
     tip->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     tip->setText(text);
-    // Word-wrapped within four times the editor's width; the measured rectangle 6 wider and 2 higher.
-    const QFontMetrics fm(tip->font());
-    const QRect measured =
-        fm.boundingRect(QRect(0, 0, 4 * width(), 1 << 20), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+    // Word-wrapped within four times the editor's width, and within the screen, which it must not leave;
+    // the measured rectangle 6 wider and 2 higher.
     const QRect itemRect = view()->visualRect(model()->index(item, modelColumn()));
     const int left = std::max(mapToGlobal(QPoint(width(), 0)).x(), view()->window()->geometry().right() + 1);
     const int top = view()->viewport()->mapToGlobal(itemRect.topLeft()).y();
+    int wrapWidth = 4 * width();
+    if (const QScreen* screen = this->screen()) {
+        const int room = screen->availableGeometry().right() + 1 - left - 6;
+        if (room > 0) wrapWidth = std::min(wrapWidth, room);
+    }
+    const QFontMetrics fm(tip->font());
+    const QRect measured =
+        fm.boundingRect(QRect(0, 0, wrapWidth, 1 << 20), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
     tip->setGeometry(QRect(QPoint(left, top), QSize(measured.width() + 6, measured.height() + 2)));
     tip->show();
     tip->raise();

@@ -4,6 +4,7 @@
 #include "Form2.h"
 #include "GridEdit.h"
 #include "GuiHarness.h"
+#include "TablePageProgram.h"
 #include "Help.h"
 #include "PageRele.h"
 #include "Unit_SetColor.h"
@@ -27,34 +28,9 @@ const QStringList kTypeNames = {u"управление SMS"_s,    u"ПЦН(ох�
                                 u"ПЦН(пожар)"_s,         u"ТРАНСПАРАНТ(пожар)"_s, u"СИРЕНА-1(пожар)"_s,
                                 u"СИРЕНА-2(пожар)"_s,    u"ЗАМОК"_s};
 
-struct TProgram {
-    TTempWorkspace ws;
-    std::unique_ptr<TForm2> w;
-    TPageRele* page = nullptr;
-    TStringGrid* grid = nullptr;
-
-    explicit TProgram(const std::function<void(T_Command_DEVICE&)>& setUp = {}) {
-        T_Command_DEVICE d;
-        d.LoadDefaults();
-        if (setUp) setUp(d);
-        ws.Write(u"config.ini"_s, QByteArray::fromStdString(ConfigFileBytes(d)));
-        w = StartProgram({});
-        page = w->findChild<TPageRele*>(u"Tab_Rele"_s);
-        grid = w->findChild<TStringGrid*>(u"SG_Reles"_s);
-        w->PagesParam->setCurrentWidget(page);
-        w->activateWindow();
-    }
-    bool Ready() { return page && grid && QTest::qWaitForWindowActive(w.get()); }
-    T_Command_DEVICE& D() { return w->Device(); }
-
-    void Select(int col, int row) {
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->CellIndex(col, row)).center());
-        grid->setFocus();
-    }
-    void Open(int col, int row) {
-        Select(col, row);
-        QTest::keyClick(grid, Qt::Key_Return);
-    }
+struct TProgram : TTablePageProgram<TPageRele> {
+    explicit TProgram(const std::function<void(T_Command_DEVICE&)>& setUp = {})
+        : TTablePageProgram(u"Tab_Rele"_s, u"SG_Reles"_s, setUp) {}
     // Chooses the relay type by its code (code + 1 is its list position) by double click and the keyboard.
     void ChooseType(int row, int code) {
         Select(1, row);

@@ -4,6 +4,7 @@
 #include "Form2.h"
 #include "GridEdit.h"
 #include "GuiHarness.h"
+#include "TablePageProgram.h"
 #include "Help.h"
 #include "PageShleifs.h"
 #include "Unit_SetColor.h"
@@ -53,34 +54,9 @@ int PositionOf(int code) {
 }
 
 // The program started on a config.ini with the given zones, the zones page shown.
-struct TProgram {
-    TTempWorkspace ws;
-    std::unique_ptr<TForm2> w;
-    TPageShleifs* page = nullptr;
-    TStringGrid* grid = nullptr;
-
-    explicit TProgram(const std::function<void(T_Command_DEVICE&)>& setUp = {}) {
-        T_Command_DEVICE d;
-        d.LoadDefaults();
-        if (setUp) setUp(d);
-        ws.Write(u"config.ini"_s, QByteArray::fromStdString(ConfigFileBytes(d)));
-        w = StartProgram({});
-        page = w->findChild<TPageShleifs*>(u"Tab_Shleifs"_s);
-        grid = w->findChild<TStringGrid*>(u"SG_Shleifs"_s);
-        w->PagesParam->setCurrentWidget(page);
-        w->activateWindow();
-    }
-    bool Ready() { return page && grid && QTest::qWaitForWindowActive(w.get()); }
-    T_Command_DEVICE& D() { return w->Device(); }
-
-    void Select(int col, int row) {
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->CellIndex(col, row)).center());
-        grid->setFocus();
-    }
-    void Open(int col, int row) {
-        Select(col, row);
-        QTest::keyClick(grid, Qt::Key_Return);
-    }
+struct TProgram : TTablePageProgram<TPageShleifs> {
+    explicit TProgram(const std::function<void(T_Command_DEVICE&)>& setUp = {})
+        : TTablePageProgram(u"Tab_Shleifs"_s, u"SG_Shleifs"_s, setUp) {}
     // Chooses list position `position` for zone `row` as a user does: the list drops down, the item is
     // chosen, the list drops down again once, the choice is confirmed.
     void ChooseType(int row, int position) {

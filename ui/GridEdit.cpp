@@ -116,10 +116,10 @@ void SG_Open_Edit(TStringGrid* grid) {
     } else if (auto* list = qobject_cast<TSGComboBox*>(editor)) {
         list->SetEditRow(row);
         list->setCurrentIndex(list->findText(cell, Qt::MatchExactly | Qt::MatchCaseSensitive));
-        list->SetReopenCount(1);
+        list->BeginOpening();
         const bool hadFocus = list->hasFocus();
         Present(grid, list, rect);
-        if (hadFocus) list->showPopup();
+        if (hadFocus) list->DropDownSoon();
     } else if (auto* checks = qobject_cast<TSGCheckListBox*>(editor)) {
         checks->SetEditRow(row);
         const int cellHeight = grid->CellRect(col, row).height();
@@ -145,7 +145,7 @@ void SG_SelectCell(TStringGrid* grid) {
     for (QWidget* editor : grid->Editors()) {
         if (!editor->isVisible()) continue;
         if (auto* list = qobject_cast<TSGComboBox*>(editor); list && list->view()->isVisible()) {
-            list->SetReopenCount(0);
+            list->BeginOpening();
             list->hidePopup();
         }
         editor->hide();

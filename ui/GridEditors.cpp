@@ -228,6 +228,13 @@ TSGComboBox::TSGComboBox(TStringGrid* grid, int column) : QComboBox(grid->parent
     connect(this, &QComboBox::highlighted, this, &TSGComboBox::ShowDescription);
 }
 
+void TSGComboBox::DropDownSoon() {
+    const int opening = opening_;
+    QTimer::singleShot(0, this, [this, opening] {
+        if (opening == opening_ && isVisible() && hasFocus() && !view()->isVisible()) showPopup();
+    });
+}
+
 void TSGComboBox::showPopup() {
     QComboBox::showPopup();
     ShowDescription(currentIndex());
@@ -237,17 +244,10 @@ void TSGComboBox::hidePopup() {
     QComboBox::hidePopup();
     HideDescription();
     if (!isVisible()) return; // the editor itself is being hidden
-    // What follows a close-up waits until the list has reported the chosen item; a later opening of the
-    // editor makes it void.
+    // The list is dropped down only after the opening event has been handled (DropDownSoon), so nothing but
+    // the user closes it: its first close-up ends the editing. What follows waits until the list has reported
+    // the chosen item; a later opening of the editor makes it void.
     const int opening = opening_;
-    if (reopen_ > 0) {
-        // The list that drops down on opening survives its first close-up.
-        --reopen_;
-        QTimer::singleShot(0, this, [this, opening] {
-            if (opening == opening_ && isVisible() && hasFocus()) showPopup();
-        });
-        return;
-    }
     QTimer::singleShot(0, this, [this, opening] {
         if (opening == opening_ && isVisible() && !view()->isVisible()) SG_CloseEdit(this);
     });
@@ -267,7 +267,7 @@ void TSGComboBox::keyPressEvent(QKeyEvent* event) {
 
 void TSGComboBox::focusInEvent(QFocusEvent* event) {
     QComboBox::focusInEvent(event);
-    if (IsCellFocusChange(event->reason()) && isVisible() && !view()->isVisible()) showPopup();
+    if (IsCellFocusChange(event->reason()) && isVisible() && !view()->isVisible()) DropDownSoon();
 }
 
 void TSGComboBox::focusOutEvent(QFocusEvent* event) {

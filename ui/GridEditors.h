@@ -68,14 +68,11 @@ public:
     int EditRow() const { return row_; }
     void SetEditRow(int row) { row_ = row; }
 
-    // How many close-ups of the list drop it down again (set to 1 when the editor opens; each call starts a
-    // new opening).
-    void SetReopenCount(int count) {
-        reopen_ = count;
-        ++opening_;
-    }
-    int ReopenCount() const { return reopen_; }
+    // Starts a new opening of the editor: what an earlier opening left pending becomes void.
+    void BeginOpening() { ++opening_; }
 
+    // Drops the list down once the event that opened the editor has been handled.
+    void DropDownSoon();
     void showPopup() override;
     void hidePopup() override;
 
@@ -96,7 +93,6 @@ private:
     TStringGrid* grid_;
     int column_;
     int row_ = 0;
-    int reopen_ = 0;
     int opening_ = 0;
 };
 

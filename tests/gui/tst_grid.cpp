@@ -335,20 +335,18 @@ private slots:
         QCOMPARE(w.type->view()->selectionModel()->hasSelection(), selected >= 0);
     }
 
-    // The list that drops down on opening survives its first close-up; the next one closes the editor, gives
-    // the focus back to the grid and stores the selected item.
-    void listSurvivesFirstCloseUp() {
+    // The list drops down on opening and stays down, also after the double click that opened it; the user's
+    // first choice closes the editor, gives the focus back to the grid and stores the selected item.
+    void listClosesOnTheFirstChoice() {
         TGridWindow w;
         QVERIFY(w.Ready());
         w.Select(cType, 2);
-        QTest::keyClick(w.grid, Qt::Key_Return);
+        QTest::mouseDClick(w.grid->viewport(), Qt::LeftButton, {}, w.CellCentre(cType, 2));
         QTRY_VERIFY(PopupShown(w.type));
-        QTest::keyClick(w.type->view(), Qt::Key_Down);
-        QTest::keyClick(w.type->view(), Qt::Key_Return);
-        QTRY_VERIFY(PopupShown(w.type));
-        QVERIFY(w.type->isVisible());
-        QCOMPARE(w.type->currentIndex(), 1);
+        QTest::qWait(50);
+        QVERIFY(PopupShown(w.type));
         QCOMPARE(w.exits, 0);
+        QTest::keyClick(w.type->view(), Qt::Key_Down);
         QTest::keyClick(w.type->view(), Qt::Key_Down);
         QTest::keyClick(w.type->view(), Qt::Key_Return);
         QTRY_VERIFY(!w.type->isVisible());
@@ -393,8 +391,6 @@ private slots:
         QTRY_VERIFY(tip->text().startsWith(u"слово"_s));
         QVERIFY(tip->width() <= 4 * w.type->width() + 6);
         QVERIFY(tip->width() > 3 * w.type->width());
-        QTest::keyClick(w.type->view(), Qt::Key_Escape);
-        QTRY_VERIFY(PopupShown(w.type)); // the first close-up
         QTest::keyClick(w.type->view(), Qt::Key_Escape);
         QTRY_VERIFY(!w.type->isVisible());
         QVERIFY(!tip->isVisible());

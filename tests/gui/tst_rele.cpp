@@ -41,8 +41,6 @@ struct TProgram : TTablePageProgram<TPageRele> {
         for (int i = 0; i < code; ++i)
             QTest::keyClick(view, Qt::Key_Down);
         QTest::keyClick(view, Qt::Key_Return);
-        QVERIFY(QTest::qWaitFor([&] { return view->isVisible(); })); // the first close-up drops it down again
-        QTest::keyClick(view, Qt::Key_Return);
         QVERIFY(QTest::qWaitFor([&] { return !page->RELE_SG_CB_Type->isVisible(); }));
     }
     void TypeTime(int row, const QString& text) {

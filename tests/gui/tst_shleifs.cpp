@@ -57,8 +57,8 @@ int PositionOf(int code) {
 struct TProgram : TTablePageProgram<TPageShleifs> {
     explicit TProgram(const std::function<void(T_Command_DEVICE&)>& setUp = {})
         : TTablePageProgram(u"Tab_Shleifs"_s, u"SG_Shleifs"_s, setUp) {}
-    // Chooses list position `position` for zone `row` as a user does: the list drops down, the item is
-    // chosen, the list drops down again once, the choice is confirmed.
+    // Chooses list position `position` for zone `row` as a user does: the list drops down and the item is
+    // chosen.
     void ChooseType(int row, int position) {
         Open(1, row);
         QListView* view = qobject_cast<QListView*>(page->SHL_SG_CB_Type->view());
@@ -66,8 +66,6 @@ struct TProgram : TTablePageProgram<TPageShleifs> {
         QTest::keyClick(view, Qt::Key_Home);
         for (int i = 1; i < position; ++i)
             QTest::keyClick(view, Qt::Key_Down);
-        QTest::keyClick(view, Qt::Key_Return);
-        QVERIFY(QTest::qWaitFor([&] { return view->isVisible(); }));
         QTest::keyClick(view, Qt::Key_Return);
         QVERIFY(QTest::qWaitFor([&] { return !page->SHL_SG_CB_Type->isVisible(); }));
     }
@@ -242,8 +240,6 @@ private slots:
         QListView* view = qobject_cast<QListView*>(p.page->SHL_SG_CB_Type->view());
         QTRY_VERIFY(view->isVisible());
         QCOMPARE(p.page->SHL_SG_CB_Type->currentIndex(), -1);
-        QTest::keyClick(view, Qt::Key_Escape);
-        QTRY_VERIFY(view->isVisible());
         QTest::keyClick(view, Qt::Key_Escape);
         QTRY_VERIFY(!p.page->SHL_SG_CB_Type->isVisible());
         QCOMPARE(p.D().GetZoneType(1), 13);

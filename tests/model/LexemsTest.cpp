@@ -46,6 +46,8 @@ struct LexCase {
     std::vector<Lex> expected;
 };
 
+void PrintTo(const LexCase& c, std::ostream* os) { *os << c.name; }
+
 class LexemsTest : public ::testing::TestWithParam<LexCase> {};
 
 TEST_P(LexemsTest, Lexes) { EXPECT_EQ(LexAll(GetParam().text, GetParam().mode), GetParam().expected); }

@@ -17,6 +17,8 @@ struct TimeCase {
     bool fails;
 };
 
+void PrintTo(const TimeCase& c, std::ostream* os) { *os << "type " << c.type << " time " << c.time; }
+
 class ReleTimeTest : public ::testing::TestWithParam<TimeCase> {};
 
 TEST_P(ReleTimeTest, RangeFromTheDescriptor) {

@@ -52,6 +52,8 @@ struct TableCase {
     std::vector<int> absent;
 };
 
+void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
+
 class TypeTableLookups : public testing::TestWithParam<TableCase> {};
 
 TEST_P(TypeTableLookups, CodesInListOrderAndLookUpsAgree) {

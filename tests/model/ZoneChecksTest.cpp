@@ -34,6 +34,8 @@ struct DelayCase {
     bool fails;
 };
 
+void PrintTo(const DelayCase& c, std::ostream* os) { *os << "type " << c.type << " delay " << c.delay; }
+
 class ZoneDelayTest : public ::testing::TestWithParam<DelayCase> {};
 
 TEST_P(ZoneDelayTest, RangeFromTheDescriptor) {
@@ -66,6 +68,10 @@ struct ControlCase {
     std::array<int, 4> types;
     int failingZone; // 0: passes
 };
+
+void PrintTo(const ControlCase& c, std::ostream* os) {
+    *os << "types " << c.types[0] << "," << c.types[1] << "," << c.types[2] << "," << c.types[3];
+}
 
 class ZoneControlTest : public ::testing::TestWithParam<ControlCase> {};
 

@@ -1,6 +1,7 @@
 #include "FormError.h"
 
 #include "ButtonPictures.h"
+#include "DialogLabel.h"
 #include "Unit_SetColor.h"
 
 #include <QKeyEvent>
@@ -21,23 +22,6 @@ const TButtonPictures& Pictures() {
     return pictures;
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QColor& colour, bool bold,
-                  bool italic, bool underline, int points) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setGeometry(geometry);
-    QFont f = l->font();
-    f.setBold(bold);
-    f.setItalic(italic);
-    f.setUnderline(underline);
-    f.setPointSize(points);
-    l->setFont(f);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    l->setPalette(pal);
-    return l;
-}
-
 } // namespace
 
 TFormErrorMessage::TFormErrorMessage(QWidget* parent) : QDialog(parent) {
@@ -46,16 +30,18 @@ TFormErrorMessage::TFormErrorMessage(QWidget* parent) : QDialog(parent) {
     setFixedSize(615, 282);
     setAutoFillBackground(true);
 
-    L_Error = MakeLabel(this, QStringLiteral("L_Error"), QRect(7, 6, 300, 22), Qt::red, true, false, true, 11);
+    L_Error = MakeDialogLabel(this, QStringLiteral("L_Error"), QRect(7, 6, 300, 22),
+                              {QColor(Qt::red), 11, true, false, true});
     L_Error->setText(QStringLiteral("Ошибка:"));
-    ST_Message = MakeLabel(this, QStringLiteral("ST_Message"), QRect(7, 30, 601, 73), Qt::black, true, true, false, 13);
+    ST_Message = MakeDialogLabel(this, QStringLiteral("ST_Message"), QRect(7, 30, 601, 73),
+                                 {QColor(Qt::black), 13, true, true, false});
     ST_Message->setWordWrap(true);
     ST_Message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    L_Recom =
-        MakeLabel(this, QStringLiteral("L_Recom"), QRect(7, 108, 300, 22), QColor(0, 128, 0), true, false, true, 11);
+    L_Recom = MakeDialogLabel(this, QStringLiteral("L_Recom"), QRect(7, 108, 300, 22),
+                              {QColor(0, 128, 0), 11, true, false, true});
     L_Recom->setText(QStringLiteral("Рекомендация:"));
-    ST_Recomendation = MakeLabel(this, QStringLiteral("ST_Recomendation"), QRect(7, 132, 601, 73), QColor(128, 0, 0),
-                                 true, true, false, 13);
+    ST_Recomendation = MakeDialogLabel(this, QStringLiteral("ST_Recomendation"), QRect(7, 132, 601, 73),
+                                       {QColor(128, 0, 0), 13, true, true, false});
     ST_Recomendation->setWordWrap(true);
     ST_Recomendation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 

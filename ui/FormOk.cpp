@@ -1,5 +1,7 @@
 #include "FormOk.h"
 
+#include "DialogLabel.h"
+
 #include "ButtonPictures.h"
 #include "Unit_SetColor.h"
 
@@ -23,20 +25,10 @@ const TButtonPictures& Pictures() {
 }
 
 QLabel* MakeText(QWidget* parent, const QString& name, int top, const QColor& colour, int points) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setGeometry(8, top, 601, 73);
-    l->setAlignment(Qt::AlignCenter);
-    l->setWordWrap(true);
-    QFont f = l->font();
-    f.setBold(true);
-    f.setItalic(true);
-    f.setPointSize(points);
-    l->setFont(f);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    l->setPalette(pal);
-    return l;
+    QLabel* label = MakeDialogLabel(parent, name, QRect(8, top, 601, 73), {colour, points, true, true});
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    return label;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "FormSetKeyFile.h"
 
 #include "CryptoMessages.h"
+#include "DialogLabel.h"
 #include "QtText.h"
 
 #include "ButtonPictures.h"
@@ -40,19 +41,10 @@ public:
 };
 
 QLabel* MakeNote(QWidget* parent, const QString& name, const QString& text, int top) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setGeometry(8, top, 764, 22);
-    l->setAlignment(Qt::AlignCenter);
-    QFont f = l->font();
-    f.setBold(true);
-    f.setItalic(true);
-    f.setPointSize(12);
-    l->setFont(f);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, QColor(128, 0, 0));
-    l->setPalette(pal);
-    return l;
+    QLabel* label = MakeDialogLabel(parent, name, QRect(8, top, 764, 22), {QColor(128, 0, 0), 12, true, true});
+    label->setText(text);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
 }
 
 } // namespace
@@ -69,8 +61,7 @@ TFormDialogSetKeyConfig::TFormDialogSetKeyConfig(QWidget* parent) : QDialog(pare
 
     StaticTextRecomendation = MakeNote(this, QStringLiteral("StaticTextRecomendation"),
                                        QStringLiteral("Задайте ключ шифрования файла конфигурации"), 6);
-    StaticTextErrorKey =
-        MakeNote(this, QStringLiteral("StaticTextErrorKey"), FromCp1251(CryptoWrongKeyNote()), 30);
+    StaticTextErrorKey = MakeNote(this, QStringLiteral("StaticTextErrorKey"), FromCp1251(CryptoWrongKeyNote()), 30);
 
     EditKEYConfig = new QLineEdit(this);
     EditKEYConfig->setObjectName(QStringLiteral("EditKEYConfig"));
@@ -102,9 +93,7 @@ TFormDialogSetKeyConfig::TFormDialogSetKeyConfig(QWidget* parent) : QDialog(pare
     AttachHint(this, 1);
 }
 
-void TFormDialogSetKeyConfig::BtnOKClick() {
-    lastKey_ = EditKEYConfig->text();
-}
+void TFormDialogSetKeyConfig::BtnOKClick() { lastKey_ = EditKEYConfig->text(); }
 
 void TFormDialogSetKeyConfig::showEvent(QShowEvent* event) {
     // The kept key is selected, so that typing replaces it.

@@ -96,10 +96,10 @@ private:
 class TChangeFilter : public QObject {
 public:
     TChangeFilter(QLineEdit* edit, TEditFilter filter) : QObject(edit), filter_(filter) {
+        // Every change ends with the caret after the last character, whether or not anything was removed.
         connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString& text) {
             const QString cleaned = FilterClean(filter_, text);
-            if (cleaned == text) return;
-            edit->setText(cleaned);
+            if (cleaned != text) edit->setText(cleaned);
             edit->setCursorPosition(int(cleaned.size()));
         });
     }

@@ -2,7 +2,7 @@
 // Input filters shared by every page: which characters a field lets the user type. A character is judged by
 // its Windows-1251 code; a character the code page lacks is refused. Each filter has a key part (the
 // keystroke is dropped silently when its character is not in the set) and a change part (after any change of
-// the text, such as a paste from the context menu, every character outside the set is deleted and the caret
+// the text, such as a paste from the context menu, every character outside the set is deleted, and the caret
 // goes after the last character).
 //
 // Sets (Windows-1251 codes; backspace 0x08 always passes):
@@ -37,8 +37,8 @@ void SetKeyFilter(QWidget* control, TEditFilter filter);
 // The key filter `control` carries, if any.
 std::optional<TEditFilter> KeyFilterOf(const QWidget* control);
 
-// Change part (the ..._Change handler): whenever the text changes and holds a refused character, the text is
-// replaced by its cleaned form and the caret placed after the last character. A second call replaces it.
+// Change part (the ..._Change handler): whenever the text changes, a refused character in it is deleted and
+// the caret is placed after the last character (also when nothing was deleted). A second call replaces it.
 void SetChangeFilter(QLineEdit* edit, TEditFilter filter);
 std::optional<TEditFilter> ChangeFilterOf(const QLineEdit* edit);
 

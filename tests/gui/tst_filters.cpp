@@ -168,6 +168,45 @@ private slots:
         QCOMPARE(w.edit->cursorPosition(), int(expected.size()));
     }
 
+    // After every change of a cleaned field the caret goes after the last character, also when nothing had
+    // to be removed; a field with a key filter only keeps its caret where the typing left it.
+    void caretAfterAChange_data() {
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<bool>("cleaned");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("caret");
+        QTest::newRow("digits, typed in the middle") << 3 << true << int(Qt::Key_unknown) << u"5"_s << u"1523"_s << 4;
+        QTest::newRow("phone, typed in the middle") << 2 << true << int(Qt::Key_unknown) << u"+"_s << u"1+23"_s << 4;
+        QTest::newRow("digits, backspace in the middle")
+            << 3 << true << int(Qt::Key_Backspace) << QString() << u"23"_s << 2;
+        QTest::newRow("key filter only, typed in the middle")
+            << 1 << false << int(Qt::Key_unknown) << u"5"_s << u"1523"_s << 2;
+    }
+    void caretAfterAChange() {
+        QFETCH(int, filter);
+        QFETCH(bool, cleaned);
+        QFETCH(int, key);
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        QFETCH(int, caret);
+        TEditWindow w;
+        QVERIFY(w.Ready());
+        if (cleaned)
+            SetEditFilter(w.edit, kFilters[filter]);
+        else
+            SetKeyFilter(w.edit, kFilters[filter]);
+        w.edit->setText(u"123"_s);
+        w.edit->setCursorPosition(1);
+        if (key == Qt::Key_Backspace)
+            QTest::keyClick(w.edit, Qt::Key_Backspace);
+        else
+            Type(w.edit, typed);
+        QCOMPARE(w.edit->text(), expected);
+        QCOMPARE(w.edit->cursorPosition(), caret);
+    }
+
     // Ctrl+V types the clipboard: refused characters are left out, also where no change filter cleans.
     void pasteByKeyboard() {
         TEditWindow w;

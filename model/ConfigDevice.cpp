@@ -133,11 +133,12 @@ void T_Command_DEVICE::SetSmsType(int n, int v) { SetNumAt(G_sn, n, 1, v); }
 std::string T_Command_DEVICE::GetSmsPhone(int n) const { return Str(G_sn, n, 2); }
 void T_Command_DEVICE::SetSmsPhone(int n, const std::string& v) { SetStrAt(G_sn, n, 2, v); }
 
+// A key set holds the numbers 1..255; list items outside that (a file may bring up to five digits) are no members.
 KeySet T_Command_DEVICE::GetKeySmsKeys(int n) const {
     KeySet keys;
     if (const T_Command* c = Find(G_su, n))
         for (int i = 1; i <= 5; ++i)
-            if (int item = c->GetItem(i); item != 0) keys.insert(item);
+            if (int item = c->GetItem(i); item >= 1 && item <= 255) keys.insert(item);
     return keys;
 }
 

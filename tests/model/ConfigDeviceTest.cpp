@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 std::string W(const char* utf8) { return Cp1251FromUtf8(utf8); }
@@ -140,6 +142,27 @@ TEST_F(ConfigDeviceTest, SmsKeysKeepTheFiveLowest) {
     config.SetKeySmsKeys(1, {251, 0, 7});
     EXPECT_EQ(KeyListText(config.GetKeySmsKeys(1)), "7");
     EXPECT_TRUE(config.GetKeySmsKeys(10).empty());
+}
+
+// The key set read from a list holds the non-zero items that can be key numbers of a set: 1..255. Items a file
+// brings in beyond that (the reader keeps up to five digits) are not members.
+TEST_F(ConfigDeviceTest, SmsKeySetTakesItemsFromOneTo255) {
+    struct Case {
+        std::array<int32_t, 5> items;
+        KeySet expected;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0, 0}, {}},
+        {{5, 0, 7, 0, 0}, {5, 7}},
+        {{1, 250, 251, 255, 0}, {1, 250, 251, 255}},
+        {{256, 300, 99999, 12, 0}, {12}},
+        {{-3, 4, 0, 0, 0}, {4}},
+    };
+    for (const Case& c : cases) {
+        T_Command& su = config.Instance(G_su, 2);
+        for (int i = 1; i <= 5; ++i) su.SetItem(i, c.items[static_cast<size_t>(i - 1)]);
+        EXPECT_EQ(config.GetKeySmsKeys(3), c.expected) << ::testing::PrintToString(c.items);
+    }
 }
 
 TEST(CommandOperations, SlotsOutsideTheirRangeAreAbsorbed) {

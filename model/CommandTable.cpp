@@ -77,8 +77,7 @@ int32_t TableValue(int group, int param, int which) {
 std::string CommandComment(int group) {
     const auto& d = CommandDescriptor(group);
     std::string text = Cp1251FromUtf8(d.comment);
-    if (group == G_Header) return text;
-    text = "; " + text;
+    if (group != G_Header) text = "; " + text;
     const size_t width = (group == G_la || group == G_lm) ? 33 : 45;
     if (text.size() < width) text.append(width - text.size(), ' ');
     return text;

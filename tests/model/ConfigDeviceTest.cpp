@@ -69,6 +69,31 @@ TEST(CommandTable, TableValueAndKinds) {
     EXPECT_EQ(CommandComment(G_rc).size(), 47u);
 }
 
+// Stored comments: "; " before the text (not for the family header), blanks up to the row's width.
+TEST(CommandTable, CommentsAsStored) {
+    struct Case {
+        int group;
+        const char* text; // without the filling blanks
+        size_t width;
+    };
+    const Case cases[] = {
+        {G_Header, "Solanik-GSM ver3.0 rev.3", 45},
+        {G_Solanik, "; Версия устройства", 45},
+        {G_el, "; Время работы внешнего  индикатора", 45},
+        {G_la, "; Имя ШЛ", 33},
+        {G_lm, "; Режим работы ШЛ", 33},
+        {G_rc, "; Разрешение управления прибором при помощи SMS", 47},
+        {G_em, "; Разрешение формирования сообщения \"Вход\"", 45},
+        {G_End, ";", 45},
+    };
+    for (const Case& c : cases) {
+        const std::string text = W(c.text);
+        std::string expected = text;
+        if (expected.size() < c.width) expected.append(c.width - expected.size(), ' ');
+        EXPECT_EQ(CommandComment(c.group), expected) << "group " << c.group;
+    }
+}
+
 TEST_F(ConfigDeviceTest, SettersIgnoreValuesOutsideTheirRules) {
     config.SetLeadingSim(3);
     EXPECT_EQ(config.GetLeadingSim(), 1);

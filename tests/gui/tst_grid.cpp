@@ -216,6 +216,44 @@ private slots:
         QCOMPARE(w.Committed(col, 3), stored);
     }
 
+    // A cell text longer than the editor's maximum length opens in full and is stored unchanged; typing cannot
+    // make it longer, deleting shortens it until the maximum length applies again.
+    void longerTextOpensInFull() {
+        TGridWindow w;
+        QVERIFY(w.Ready());
+        w.grid->SetCells(cText, 2, u"ПарадныйВход"_s); // 12 characters in an editor of 8
+        w.Select(cText, 2);
+        QTest::keyClick(w.grid, Qt::Key_Return);
+        QCOMPARE(w.text->text(), u"ПарадныйВход"_s);
+        QTest::keyClick(w.text, Qt::Key_Return);
+        QCOMPARE(w.Committed(cText, 2), u"ПарадныйВход"_s);
+        QCOMPARE(w.text->maxLength(), 8);
+
+        QTest::keyClick(w.grid, Qt::Key_Return);
+        QCOMPARE(w.text->text(), u"ПарадныйВход"_s);
+        QTest::keyClick(w.text, Qt::Key_End);
+        TypeText(w.text, u"Ы"_s);
+        QCOMPARE(w.text->text(), u"ПарадныйВход"_s);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(w.text, Qt::Key_Backspace);
+        TypeText(w.text, u"Ы"_s);
+        QCOMPARE(w.text->text(), u"Парадный"_s);
+        QTest::keyClick(w.text, Qt::Key_Backspace);
+        TypeText(w.text, u"ЫЫ"_s);
+        QCOMPARE(w.text->text(), u"ПарадныЫ"_s);
+        QTest::keyClick(w.text, Qt::Key_Escape);
+        QCOMPARE(w.Committed(cText, 2), u"ПарадныЫ"_s);
+        QCOMPARE(w.text->maxLength(), 8);
+
+        // The next opening on a short text has the page's maximum length again.
+        w.Select(cText, 3);
+        QTest::keyClick(w.grid, Qt::Key_Return);
+        QCOMPARE(w.text->maxLength(), 8);
+        QTest::keyClick(w.text, Qt::Key_End);
+        TypeText(w.text, u"АБВГДЕЖЗ"_s);
+        QCOMPARE(w.text->text(), u"30АБВГДЕ"_s);
+    }
+
     // A click outside an open edit or check list closes and commits it; a click inside keeps it open.
     void clickOutsideCommits_data() {
         QTest::addColumn<int>("col");

@@ -300,6 +300,20 @@ private slots:
         QCOMPARE(p.D().GetZoneName(1), W(u"Склад"_s));
     }
 
+    // An alias longer than the editor's 8 characters, as a loaded file may hold it, survives opening and
+    // leaving its editor.
+    void longAliasSurvivesTheEditor() {
+        TProgram p([](T_Command_DEVICE& d) { d.SetZoneName(2, W(u"ЗапаснойВыход"_s)); });
+        QVERIFY(p.Ready());
+        QCOMPARE(p.grid->Cells(3, 2), u"ЗапаснойВыход"_s);
+        p.Open(3, 2);
+        QCOMPARE(p.page->SHL_SG_ME_Name->text(), u"ЗапаснойВыход"_s);
+        QTest::keyClick(p.page->SHL_SG_ME_Name, Qt::Key_Return);
+        QCOMPARE(p.grid->Cells(3, 2), u"ЗапаснойВыход"_s);
+        QCOMPARE(p.D().GetZoneName(2), W(u"ЗапаснойВыход"_s));
+        QCOMPARE(p.page->SHL_SG_ME_Name->maxLength(), 8);
+    }
+
     void repetitions_data() {
         QTest::addColumn<int>("loaded");
         QTest::addColumn<QString>("shown");

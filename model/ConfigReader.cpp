@@ -147,7 +147,13 @@ private:
 
     bool TextOne() {
         std::string value;
-        if (const auto& first = Next(kNormalMode); first.GetKind() != LexDash) value = first.GetText();
+        const auto& first = Next(kNormalMode);
+        if (first.GetKind() == LexLineEnd) {
+            // A code alone on its line has an empty value; the line end must not pull the next line in.
+            scratch_.SetStr(1, {});
+            return true;
+        }
+        if (first.GetKind() != LexDash) value = first.GetText();
         for (;;) {
             const auto& lx = Next(kTextMode);
             switch (lx.GetKind()) {

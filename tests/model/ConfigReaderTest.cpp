@@ -100,6 +100,16 @@ TEST(ConfigReader, HeaderBecomesTheVersion) {
     EXPECT_EQ(Read("Header\nSolanik-V1\n").GetVersion(), "V1");
 }
 
+// A text-kind code alone on its line has an empty value and leaves the next line to be read.
+TEST(ConfigReader, BareTextCodeKeepsTheNextLine) {
+    const auto config = Read("Solanik\nca-5\nks1\nxo-30\n");
+    EXPECT_EQ(config.GetSendAttempts(), 5);
+    EXPECT_EQ(config.GetExitDelay(), 30);
+    EXPECT_EQ(config.GetFileKey1(), "");
+    EXPECT_EQ(config.GetVersion(), "??????");
+    EXPECT_EQ(Read("Solanik Config v1\nca-5\n").GetVersion(), "Config v1"); // without "-" the word starts it
+}
+
 TEST(ConfigReader, TextAtTheVeryEndIsAcceptedEmpty) {
     T_Command_DEVICE config;
     ReadConfigText(config, "ks1-abc", "");

@@ -38,7 +38,8 @@ TCryptoLoadResult CryptoLoadFromFile(const QString& path, QString& key, TFormDia
             goOn = false;
             result.ok = true;
             result.text = std::move(decoded.text);
-            result.key = std::move(decoded.key);
+            // The key goes on to the reader as it was entered; only the decryption trims it.
+            result.key = ToCp1251(key);
             break;
         case 1:
         case 2:

@@ -6,6 +6,7 @@
 #include "FormSetKeyFile.h"
 #include "GuiHarness.h"
 #include "PageCommon.h"
+#include "QtText.h"
 
 #include "Cp1251.h"
 
@@ -210,9 +211,11 @@ void TestStartUp::encryptedFiles() {
         QCOMPARE(w->windowTitle(), prefix + shown);
         QCOMPARE(Status(*w)->text(), SavedStatus());
         QCOMPARE(DeviceName(*w), QStringLiteral("CRYPTED"));
-        // The file carries no file key: the key that opened it, trimmed, takes its place.
-        QCOMPARE(w->Device().GetFileKey1(), std::string("secret"));
-        QCOMPARE(w->FormDialogSetKeyConfig->LastKey().trimmed(), QStringLiteral("secret"));
+        // The file carries no file key: the key that opened it takes its place as it was typed (blanks
+        // included; only the decryption trims it), and it is also the last accepted key.
+        QCOMPARE(w->Device().GetFileKey1(), ToCp1251(keys.last()));
+        QCOMPARE(w->Device().GetFileKey2(), ToCp1251(keys.last()));
+        QCOMPARE(w->FormDialogSetKeyConfig->LastKey(), keys.last());
     } else {
         QCOMPARE(w->windowTitle(), prefix);
         QCOMPARE(Status(*w)->text(), kDefaultStatus);

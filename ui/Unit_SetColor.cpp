@@ -1,7 +1,6 @@
 #include "Unit_SetColor.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -9,12 +8,12 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSlider>
-#include <QTextEdit>
+#include <QTreeView>
 
 namespace {
 
@@ -36,18 +35,19 @@ TKind KindOf(const QWidget* control) {
     if (qobject_cast<const QLabel*>(control) || qobject_cast<const QRadioButton*>(control) ||
         qobject_cast<const QCheckBox*>(control) || qobject_cast<const QSlider*>(control))
         return TKind::FaceColoured;
-    if (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QAbstractSpinBox*>(control) ||
-        qobject_cast<const QPlainTextEdit*>(control) || qobject_cast<const QTextEdit*>(control))
+    // Single-line edits only: multi-line text boxes keep their own colours.
+    if (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QAbstractSpinBox*>(control))
         return TKind::Edit;
-    if (qobject_cast<const QAbstractItemView*>(control) || qobject_cast<const QComboBox*>(control)) return TKind::Box;
+    // List boxes, list and tree views and combo boxes; tables and headers are of another kind.
+    if (qobject_cast<const QListView*>(control) || qobject_cast<const QTreeView*>(control) ||
+        qobject_cast<const QComboBox*>(control))
+        return TKind::Box;
     return TKind::Other;
 }
 
 bool IsReadOnly(const QWidget* control) {
     if (auto* e = qobject_cast<const QLineEdit*>(control)) return e->isReadOnly();
     if (auto* s = qobject_cast<const QAbstractSpinBox*>(control)) return s->isReadOnly();
-    if (auto* p = qobject_cast<const QPlainTextEdit*>(control)) return p->isReadOnly();
-    if (auto* t = qobject_cast<const QTextEdit*>(control)) return t->isReadOnly();
     return false;
 }
 

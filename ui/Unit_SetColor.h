@@ -14,8 +14,9 @@ inline const QColor kFocusColour{255, 255, 0};
 enum class THighlightMode { Normal, Focused, Explicit };
 
 // Focused: yellow background. Normal: the normal background of the control's kind (labels, radio buttons,
-// check boxes, track bars: button face; edits: window colour, button face when read-only; list, tree and
-// combo boxes: window colour). Explicit: `colour`. Controls of other kinds are left unchanged.
+// check boxes, track bars: button face; single-line edits: window colour, button face when read-only; list,
+// tree and combo boxes: window colour). Explicit: `colour`. Controls of other kinds (multi-line text boxes,
+// tables, buttons, ...) are left unchanged.
 void HighlightControl(QWidget* control, THighlightMode mode, const QColor& colour = QColor());
 
 // The background currently given to `control` by HighlightControl (invalid when it never was).

@@ -13,14 +13,18 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <QTreeWidget>
 
 namespace {
 
@@ -230,16 +234,23 @@ void TestFrame::focusMemory() {
 
 void TestFrame::focusColour_data() {
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<QColor>("focused"); // invalid: the control keeps its own colours
     QTest::addColumn<QColor>("normal");
     const QPalette app = QApplication::palette();
-    QTest::newRow("edit") << "edit" << app.color(QPalette::Base);
-    QTest::newRow("read-only edit") << "read-only edit" << app.color(QPalette::Button);
-    QTest::newRow("check box") << "check box" << app.color(QPalette::Button);
-    QTest::newRow("combo box") << "combo box" << app.color(QPalette::Base);
+    QTest::newRow("edit") << "edit" << kFocusColour << app.color(QPalette::Base);
+    QTest::newRow("read-only edit") << "read-only edit" << kFocusColour << app.color(QPalette::Button);
+    QTest::newRow("check box") << "check box" << kFocusColour << app.color(QPalette::Button);
+    QTest::newRow("combo box") << "combo box" << kFocusColour << app.color(QPalette::Base);
+    QTest::newRow("list box") << "list box" << kFocusColour << app.color(QPalette::Base);
+    QTest::newRow("tree view") << "tree view" << kFocusColour << app.color(QPalette::Base);
+    // Only single-line edits and the list kinds take the focus colour; other controls are left alone.
+    QTest::newRow("multi-line text box") << "multi-line text box" << QColor() << QColor();
+    QTest::newRow("table") << "table" << QColor() << QColor();
 }
 
 void TestFrame::focusColour() {
     QFETCH(QString, kind);
+    QFETCH(QColor, focused);
     QFETCH(QColor, normal);
 
     TFrameUnderTest f;
@@ -250,6 +261,14 @@ void TestFrame::focusColour() {
         control = new QCheckBox(QStringLiteral("x"), page);
     else if (kind == "combo box")
         control = new QComboBox(page);
+    else if (kind == "list box")
+        control = new QListWidget(page);
+    else if (kind == "tree view")
+        control = new QTreeWidget(page);
+    else if (kind == "multi-line text box")
+        control = new QPlainTextEdit(page);
+    else if (kind == "table")
+        control = new QTableWidget(3, 3, page);
     else {
         auto* e = new QLineEdit(page);
         e->setReadOnly(kind == "read-only edit");
@@ -258,12 +277,17 @@ void TestFrame::focusColour() {
     control->setFocusPolicy(Qt::StrongFocus);
     control->setGeometry(400, 40, 120, 24);
     control->show();
+    const QPalette own = control->palette();
     WatchControlFocus(control);
     control->setFocus();
-    QCOMPARE(ControlBackground(control), kFocusColour);
+    QCOMPARE(ControlBackground(control), focused);
     f.Edit("Tab_Indic", 1)->setFocus();
     QCOMPARE(ControlBackground(control), normal);
     QCOMPARE(ControlBackground(f.Edit("Tab_Indic", 1)), kFocusColour);
+    if (!focused.isValid()) {
+        HighlightControl(control, THighlightMode::Explicit, Qt::red);
+        QCOMPARE(control->palette(), own);
+    }
 }
 
 void TestFrame::buttonRow_data() {

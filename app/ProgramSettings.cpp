@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -54,6 +55,14 @@ QString DefaultSaveFolder(const QString& programFolder) {
 
 void LoadProgramSettings(TProgramSettings& settings) {
     auto store = OpenSettingsStore();
+    // The store is created on first use, as the registry key is; an INI file comes into being only when a
+    // value is written, so an empty one is made here.
+    if (store->format() == QSettings::IniFormat && !QFileInfo::exists(store->fileName())) {
+        const QFileInfo file(store->fileName());
+        QDir().mkpath(file.absolutePath());
+        QFile created(file.absoluteFilePath());
+        if (created.open(QIODevice::WriteOnly)) created.close();
+    }
     LoadProgramSettings(settings, *store);
 }
 

@@ -37,8 +37,8 @@ QString ProgramFolder();
 // cannot be written (a system-wide install).
 QString DefaultSaveFolder(const QString& programFolder);
 
-// Fills `settings` from the store (absent values take their defaults, a mask code outside 0..4 the slot's
-// default); `settings.ProgramPath` must be set before.
+// Fills `settings` from the store, creating the store when there is none yet (absent values take their
+// defaults, a mask code outside 0..4 the slot's default); `settings.ProgramPath` must be set before.
 void LoadProgramSettings(TProgramSettings& settings);
 void LoadProgramSettings(TProgramSettings& settings, QSettings& store);
 // Writes every stored value, in the fixed order, whether changed or not.

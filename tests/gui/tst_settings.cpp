@@ -22,7 +22,11 @@ void TestSettings::defaults() {
     TTempWorkspace ws;
     TProgramSettings s;
     s.ProgramPath = ws.Path() + QLatin1Char('/');
+    QVERIFY(!QFile::exists(ws.SettingsFile()));
     LoadProgramSettings(s);
+    // The first start creates the store, still without values.
+    QVERIFY(QFile::exists(ws.SettingsFile()));
+    QVERIFY(QSettings(ws.SettingsFile(), QSettings::IniFormat).allKeys().isEmpty());
     QCOMPARE(s.HideHint, false);
     QCOMPARE(s.PortTM, 0);
     QCOMPARE(s.ListModeOpenSave, false);

@@ -38,8 +38,8 @@ TCryptoLoadResult CryptoLoadFromFile(const QString& path, QString& key, TFormDia
             goOn = false;
             result.ok = true;
             result.text = std::move(decoded.text);
-            // The key goes on to the reader as it was entered; only the decryption trims it.
-            result.key = ToCp1251(key);
+            // The reader completes the file keys with the key as trimmed, as the command-line tool does.
+            result.key = std::move(decoded.key);
             break;
         case 1:
         case 2:

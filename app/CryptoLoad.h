@@ -11,7 +11,7 @@ class TFormErrorMessage;
 struct TCryptoLoadResult {
     bool ok = false;
     std::string text; // the decrypted configuration text, Windows-1251 (empty unless ok)
-    std::string key;  // the key that opened the file as it was entered (not trimmed), Windows-1251
+    std::string key;  // the key that opened the file, trimmed, Windows-1251
 };
 
 // Tries `key` first (an empty key asks at once), then asks through the key dialog until the file opens, a

@@ -211,10 +211,10 @@ void TestStartUp::encryptedFiles() {
         QCOMPARE(w->windowTitle(), prefix + shown);
         QCOMPARE(Status(*w)->text(), SavedStatus());
         QCOMPARE(DeviceName(*w), QStringLiteral("CRYPTED"));
-        // The file carries no file key: the key that opened it takes its place as it was typed (blanks
-        // included; only the decryption trims it), and it is also the last accepted key.
-        QCOMPARE(w->Device().GetFileKey1(), ToCp1251(keys.last()));
-        QCOMPARE(w->Device().GetFileKey2(), ToCp1251(keys.last()));
+        // The file carries no file key: the key that opened it, trimmed, takes its place; the dialog keeps
+        // the last accepted key as it was typed.
+        QCOMPARE(w->Device().GetFileKey1(), ToCp1251(keys.last().trimmed()));
+        QCOMPARE(w->Device().GetFileKey2(), ToCp1251(keys.last().trimmed()));
         QCOMPARE(w->FormDialogSetKeyConfig->LastKey(), keys.last());
     } else {
         QCOMPARE(w->windowTitle(), prefix);

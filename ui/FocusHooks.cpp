@@ -50,6 +50,40 @@ private:
     QPointer<QWidget> target_;
 };
 
+class TPressHook : public QObject {
+public:
+    TPressHook(QWidget* source, std::function<void()> action) : QObject(source), action_(std::move(action)) {
+        source->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parent() && event->type() == QEvent::MouseButtonPress) action_();
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+class TCaptionHighlight : public QObject {
+public:
+    TCaptionHighlight(QWidget* control, QWidget* caption) : QObject(control), caption_(caption) {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != parent() || !caption_) return false;
+        if (event->type() == QEvent::FocusIn) Event_Enter(caption_);
+        if (event->type() == QEvent::FocusOut) Event_Exit(caption_);
+        return false;
+    }
+
+private:
+    QPointer<QWidget> caption_;
+};
+
 } // namespace
 
 void WatchControlFocus(QWidget* control, std::function<void(QWidget*)> onEnter) {
@@ -62,4 +96,12 @@ void LinkFocus(QWidget* source, QWidget* target) {
 
 bool CanTakeFocus(const QWidget* control) {
     return control && control->isEnabled() && control->isVisible() && control->focusPolicy() != Qt::NoFocus;
+}
+
+void OnMousePress(QWidget* source, std::function<void()> action) {
+    if (source && action) new TPressHook(source, std::move(action));
+}
+
+void HighlightWithControl(QWidget* control, QWidget* caption) {
+    if (control && caption) new TCaptionHighlight(control, caption);
 }

@@ -17,3 +17,10 @@ void LinkFocus(QWidget* source, QWidget* target);
 
 // True when `control` can take the focus now: enabled, visible and accepting the focus.
 bool CanTakeFocus(const QWidget* control);
+
+// A mouse press on `source` runs `action` (labels that toggle or focus a control chosen at the moment of the
+// click). The hook is a child of `source`.
+void OnMousePress(QWidget* source, std::function<void()> action);
+
+// `caption` takes the focus colour together with `control` and gives it up with it.
+void HighlightWithControl(QWidget* control, QWidget* caption);

@@ -50,6 +50,25 @@ private:
     QPointer<QWidget> target_;
 };
 
+class TFocusFollower : public QObject {
+public:
+    TFocusFollower(QWidget* control, std::function<void(bool)> onChange)
+        : QObject(control), control_(control), onChange_(std::move(onChange)) {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == control_ && event->type() == QEvent::FocusIn) onChange_(true);
+        if (watched == control_ && event->type() == QEvent::FocusOut) onChange_(false);
+        return false;
+    }
+
+private:
+    QWidget* control_;
+    std::function<void(bool)> onChange_;
+};
+
 class TPressHook : public QObject {
 public:
     TPressHook(QWidget* source, std::function<void()> action) : QObject(source), action_(std::move(action)) {
@@ -66,25 +85,23 @@ private:
     std::function<void()> action_;
 };
 
-class TCaptionHighlight : public QObject {
-public:
-    TCaptionHighlight(QWidget* control, QWidget* caption) : QObject(control), caption_(caption) {
-        control->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != parent() || !caption_) return false;
-        if (event->type() == QEvent::FocusIn) Event_Enter(caption_);
-        if (event->type() == QEvent::FocusOut) Event_Exit(caption_);
-        return false;
-    }
-
-private:
-    QPointer<QWidget> caption_;
-};
-
 } // namespace
+
+void HighlightWithControl(QWidget* control, std::initializer_list<QWidget*> captions) {
+    if (!control) return;
+    std::vector<QPointer<QWidget>> shown(captions.begin(), captions.end());
+    new TFocusFollower(control, [shown](bool focused) {
+        for (const QPointer<QWidget>& caption : shown)
+            if (caption) focused ? Event_Enter(caption) : Event_Exit(caption);
+    });
+}
+
+void WatchFocusOut(QWidget* control, std::function<void()> onExit) {
+    if (!control || !onExit) return;
+    new TFocusFollower(control, [onExit = std::move(onExit)](bool focused) {
+        if (!focused) onExit();
+    });
+}
 
 void WatchControlFocus(QWidget* control, std::function<void(QWidget*)> onEnter) {
     if (control) new TFocusWatcher(control, std::move(onEnter));
@@ -100,8 +117,4 @@ bool CanTakeFocus(const QWidget* control) {
 
 void OnMousePress(QWidget* source, std::function<void()> action) {
     if (source && action) new TPressHook(source, std::move(action));
-}
-
-void HighlightWithControl(QWidget* control, QWidget* caption) {
-    if (control && caption) new TCaptionHighlight(control, caption);
 }

@@ -1,47 +1,30 @@
 #include "UpDown.h"
 
-#include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 
 #include <algorithm>
 
-namespace {
-
-QToolButton* ArrowButton(QWidget* parent, Qt::ArrowType arrow) {
-    auto* button = new QToolButton(parent);
-    button->setArrowType(arrow);
-    button->setAutoRepeat(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-} // namespace
-
-TUpDown::TUpDown(QWidget* parent) : QWidget(parent) {
-    setFocusPolicy(Qt::NoFocus);
-    up_ = ArrowButton(this, Qt::UpArrow);
-    down_ = ArrowButton(this, Qt::DownArrow);
+TUpDown::TUpDown(QWidget* parent) : QWidget(parent), up_(new QToolButton(this)), down_(new QToolButton(this)) {
     up_->setObjectName(QStringLiteral("Up"));
     down_->setObjectName(QStringLiteral("Down"));
-    connect(up_, &QToolButton::clicked, this, [this] { Step(1); });
-    connect(down_, &QToolButton::clicked, this, [this] { Step(-1); });
-    // Pressing an arrow gives the focus to the edit first.
-    for (QToolButton* button : {up_, down_})
-        connect(button, &QToolButton::pressed, this, [this] {
-            if (associate_ && associate_->isEnabled() && associate_->isVisible())
-                associate_->setFocus(Qt::MouseFocusReason);
+    up_->setArrowType(Qt::UpArrow);
+    down_->setArrowType(Qt::DownArrow);
+    for (QToolButton* b : {up_, down_}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoRepeat(true);
+        b->setAutoRaise(false);
+        connect(b, &QToolButton::pressed, this, [this] {
+            if (associate_ && associate_->isEnabled()) associate_->setFocus(Qt::MouseFocusReason);
         });
+    }
+    connect(up_, &QToolButton::clicked, this, [this] { Step(+1); });
+    connect(down_, &QToolButton::clicked, this, [this] { Step(-1); });
+    setFocusPolicy(Qt::NoFocus);
 }
 
-void TUpDown::SetRange(int minimum, int maximum) {
-    min_ = minimum;
-    max_ = std::max(minimum, maximum);
-    SetPosition(position_);
-}
-
-void TUpDown::SetPosition(int position) { position_ = std::clamp(position, min_, max_); }
+QLineEdit* TUpDown::Associate() const { return qobject_cast<QLineEdit*>(associate_.data()); }
 
 void TUpDown::SetAssociate(QLineEdit* edit) {
     if (associate_) associate_->removeEventFilter(this);
@@ -49,23 +32,31 @@ void TUpDown::SetAssociate(QLineEdit* edit) {
     if (associate_) associate_->installEventFilter(this);
 }
 
-void TUpDown::Step(int delta) {
-    if (!isEnabled()) return;
-    int value = position_;
-    if (associate_) {
+void TUpDown::SetRange(int minimum, int maximum) {
+    min_ = minimum;
+    max_ = std::max(minimum, maximum);
+    position_ = std::clamp(position_, min_, max_);
+}
+
+void TUpDown::SetPosition(int position) { position_ = std::clamp(position, min_, max_); }
+
+void TUpDown::Step(int direction) {
+    QLineEdit* edit = Associate();
+    int from = position_;
+    if (edit) {
         bool ok = false;
-        const int typed = associate_->text().toInt(&ok);
-        if (ok) value = typed;
+        const int shown = edit->text().toInt(&ok);
+        if (ok) from = std::clamp(shown, min_, max_);
     }
-    SetPosition(std::clamp(value, min_, max_) + delta);
-    if (associate_) associate_->setText(QString::number(position_));
+    position_ = std::clamp(from + direction, min_, max_);
+    if (edit) edit->setText(QString::number(position_));
 }
 
 bool TUpDown::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == associate_ && event->type() == QEvent::KeyPress) {
+    if (watched == associate_.data() && event->type() == QEvent::KeyPress && isEnabled()) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            Step(key == Qt::Key_Up ? 1 : -1);
+            Step(key == Qt::Key_Up ? +1 : -1);
             return true;
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
-// The program started on a config.ini made from the defaults, a file key and a test's changes, with one
-// parameter page shown; fields are edited as a user does.
+// The program started on a config.ini made from the defaults (with a file key) and a test's changes, with
+// one parameter page shown and the window active.
 #include "ConfigWriter.h"
 #include "Cp1251.h"
 #include "Form2.h"
@@ -23,7 +23,8 @@ template <class Page> struct TPageProgram {
     TPageProgram(const QString& pageName, const std::function<void(T_Command_DEVICE&)>& setUp) {
         T_Command_DEVICE d;
         d.LoadDefaults();
-        d.SetFileKey1("key"); // without a file key the Common page's check fails
+        d.SetFileKey1("key");
+        d.SetFileKey2("key");
         if (setUp) setUp(d);
         ws.Write(QStringLiteral("config.ini"), QByteArray::fromStdString(ConfigFileBytes(d)));
         w = StartProgram({});
@@ -34,6 +35,24 @@ template <class Page> struct TPageProgram {
     bool Ready() { return page && QTest::qWaitForWindowActive(w.get()); }
     T_Command_DEVICE& D() { return w->Device(); }
 
+    // The lines the writer produces for the edited configuration whose code starts with one of `codes`,
+    // without the blanks that fill them to the comment column.
+    std::vector<std::string> Lines(std::initializer_list<const char*> codes) {
+        std::vector<std::string> all, picked;
+        WriteConfigText(D(), all);
+        for (const std::string& line : all)
+            for (const char* code : codes)
+                if (line.rfind(code, 0) == 0) picked.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
+        return picked;
+    }
+
+    // The written line that starts with `prefix`, in UTF-8; empty when there is none.
+    QString Line(const QString& prefix) {
+        const std::string wanted = Cp1251FromUtf8(prefix.toStdString());
+        const std::vector<std::string> lines = Lines({wanted.c_str()});
+        return lines.empty() ? QString() : QString::fromStdString(Utf8FromCp1251(lines.front()));
+    }
+
     // Replaces the text of `edit` by `text`, typed key by key after selecting everything.
     static void Retype(QLineEdit* edit, const QString& text) {
         edit->setFocus(Qt::OtherFocusReason);
@@ -42,28 +61,5 @@ template <class Page> struct TPageProgram {
             QTest::keyClick(edit, Qt::Key_Backspace);
         else
             TypeText(edit, text);
-    }
-
-    // The configuration as the writer produces it, line by line without the trailing blanks.
-    std::vector<std::string> Lines() {
-        std::vector<std::string> lines;
-        const std::string bytes = ConfigFileBytes(D());
-        size_t start = 0;
-        while (start < bytes.size()) {
-            size_t end = bytes.find("\r\n", start);
-            if (end == std::string::npos) end = bytes.size();
-            std::string line = bytes.substr(start, end - start);
-            while (!line.empty() && line.back() == ' ') line.pop_back();
-            lines.push_back(line);
-            start = end + 2;
-        }
-        return lines;
-    }
-    // The written line that starts with `prefix` (as typed in UTF-8), converted back to UTF-8; empty if none.
-    QString Line(const QString& prefix) {
-        const std::string wanted = Cp1251FromUtf8(prefix.toStdString());
-        for (const std::string& line : Lines())
-            if (line.rfind(wanted, 0) == 0) return QString::fromStdString(Utf8FromCp1251(line));
-        return QString();
     }
 };

@@ -9,8 +9,9 @@ namespace {
 
 class TFocusWatcher : public QObject {
 public:
-    TFocusWatcher(QWidget* control, std::function<void(QWidget*)> onEnter)
-        : QObject(control), control_(control), onEnter_(std::move(onEnter)) {
+    // `coloured` takes the focus colour while `control` has the focus (the control itself or its caption).
+    TFocusWatcher(QWidget* control, QWidget* coloured, std::function<void(QWidget*)> onEnter)
+        : QObject(control), control_(control), coloured_(coloured), onEnter_(std::move(onEnter)) {
         control->installEventFilter(this);
     }
 
@@ -19,9 +20,9 @@ protected:
         if (watched == control_) {
             if (event->type() == QEvent::FocusIn) {
                 if (onEnter_) onEnter_(control_);
-                Event_Enter(control_);
+                if (coloured_) Event_Enter(coloured_);
             } else if (event->type() == QEvent::FocusOut) {
-                Event_Exit(control_);
+                if (coloured_) Event_Exit(coloured_);
             }
         }
         return false;
@@ -29,6 +30,7 @@ protected:
 
 private:
     QWidget* control_;
+    QPointer<QWidget> coloured_;
     std::function<void(QWidget*)> onEnter_;
 };
 
@@ -53,7 +55,11 @@ private:
 } // namespace
 
 void WatchControlFocus(QWidget* control, std::function<void(QWidget*)> onEnter) {
-    if (control) new TFocusWatcher(control, std::move(onEnter));
+    if (control) new TFocusWatcher(control, control, std::move(onEnter));
+}
+
+void WatchCaptionFocus(QWidget* control, QWidget* caption) {
+    if (control && caption) new TFocusWatcher(control, caption, {});
 }
 
 void LinkFocus(QWidget* source, QWidget* target) {

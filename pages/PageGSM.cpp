@@ -58,7 +58,7 @@ void TPageGSM::Create_GSM() {
         AttachHint(caption, hint);
         AttachHint(list, hint);
         WatchFocus(list);
-        WatchCaptionFocus(list, caption);
+        HighlightWithControl(list, {caption});
         LinkFocus(caption, list);
     }
     connect(CB_GSM_DataMode, &QComboBox::currentIndexChanged, this, &TPageGSM::CB_GSM_DataModeChange);

@@ -9,9 +9,8 @@ namespace {
 
 class TFocusWatcher : public QObject {
 public:
-    // `coloured` takes the focus colour while `control` has the focus (the control itself or its caption).
-    TFocusWatcher(QWidget* control, QWidget* coloured, std::function<void(QWidget*)> onEnter)
-        : QObject(control), control_(control), coloured_(coloured), onEnter_(std::move(onEnter)) {
+    TFocusWatcher(QWidget* control, std::function<void(QWidget*)> onEnter)
+        : QObject(control), control_(control), onEnter_(std::move(onEnter)) {
         control->installEventFilter(this);
     }
 
@@ -20,9 +19,9 @@ protected:
         if (watched == control_) {
             if (event->type() == QEvent::FocusIn) {
                 if (onEnter_) onEnter_(control_);
-                if (coloured_) Event_Enter(coloured_);
+                Event_Enter(control_);
             } else if (event->type() == QEvent::FocusOut) {
-                if (coloured_) Event_Exit(coloured_);
+                Event_Exit(control_);
             }
         }
         return false;
@@ -30,7 +29,6 @@ protected:
 
 private:
     QWidget* control_;
-    QPointer<QWidget> coloured_;
     std::function<void(QWidget*)> onEnter_;
 };
 
@@ -90,11 +88,7 @@ void WatchFocusOut(QWidget* control, std::function<void()> onExit) {
 }
 
 void WatchControlFocus(QWidget* control, std::function<void(QWidget*)> onEnter) {
-    if (control) new TFocusWatcher(control, control, std::move(onEnter));
-}
-
-void WatchCaptionFocus(QWidget* control, QWidget* caption) {
-    if (control && caption) new TFocusWatcher(control, caption, {});
+    if (control) new TFocusWatcher(control, std::move(onEnter));
 }
 
 void LinkFocus(QWidget* source, QWidget* target) {

@@ -245,6 +245,9 @@ void TPageGPRS::Redraw_GPRS() {
         CB_GPRS_Equal->setChecked(equal);
     }
     GPRS_EnableElements();
+    // The equality box is checked only when the stored servers already pair up, so the copy is left out:
+    // a redraw shows the configuration and never changes it.
+    TFlagScope redrawing(redrawing_);
     GPRS_EqualElements();
 }
 
@@ -353,7 +356,7 @@ void TPageGPRS::GPRS_EqualElements() {
         SetCaptionColour(GB_GPRS_Servers[1], equal ? kGrey : kMaroon);
     }
     for (int server = 4; server <= kGprsServers; ++server) EnableServerEdits(server, gprs, equal);
-    if (equal) {
+    if (equal && !redrawing_) {
         Unload_GPRS_Server(1);
         T_Command_DEVICE& d = Device();
         for (int entry = 1; entry <= 3; ++entry) {

@@ -36,7 +36,8 @@ public:
     void Unload_GPRS_Server(int sim);
     // Enabled states and caption colours from the activity box, the equality box and the address forms.
     void GPRS_EnableElements();
-    // The SIM 2 servers follow the equality box; while it is checked they receive the SIM 1 servers.
+    // The SIM 2 servers follow the equality box; while it is checked they receive the SIM 1 servers (except
+    // during Redraw_GPRS, whose equality box is checked only when they are equal already).
     void GPRS_EqualElements();
 
     // The caption colour a group was last given: maroon while GPRS is on, grey while off.
@@ -85,4 +86,5 @@ private:
     std::array<QWidget*, 86> controls_{};
     bool suppressClicks_ = false;
     bool mirroring_ = false;
+    bool redrawing_ = false;
 };

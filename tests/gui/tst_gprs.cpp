@@ -266,10 +266,12 @@ private slots:
     void equalityMirroring() {
         TProgram p([](T_Command_DEVICE& d) {
             d.SetSendMode(true);
-            SetAllServers(d, "010,000,000,001", 5000);
+            SetAllServers(d, "10,0,0,1", 5000);
         });
         QVERIFY(p.Ready());
         QVERIFY(p.page->CB_GPRS_Equal->isChecked());
+        QCOMPARE(p.IpEdit(6)->displayText(), u"010.000.000.001"_s);
+        QCOMPARE(p.D().GetServerAddress(2, 3), std::string("10,0,0,1")); // the redraw changed nothing
         p.Replace(p.IpEdit(1), u"192168000077"_s);
         QCOMPARE(p.IpEdit(4)->displayText(), u"192.168.000.077"_s);
         p.Replace(p.Port(3), u"7x7"_s);

@@ -2,28 +2,45 @@
 
 #include "UpDown.h"
 
-#include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
-QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry, bool bold) {
+QLabel* CreatePageLabel(QWidget* parent, const QString& name, const QString& text, QPoint at) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setAutoFillBackground(true);
+    label->move(at);
+    label->resize(label->sizeHint());
+    return label;
+}
+
+QLineEdit* CreatePageEdit(QWidget* parent, const QString& name, int maxLength, const QRect& geometry) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setMaxLength(maxLength);
+    edit->setGeometry(geometry);
+    return edit;
+}
+
+QGroupBox* CreatePageGroup(QWidget* parent, const QString& name, const QString& title, const QRect& geometry) {
+    auto* group = new QGroupBox(title, parent);
+    group->setObjectName(name);
+    group->setGeometry(geometry);
+    return group;
+}
+
+QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry, bool bold) {
+    QLabel* label = CreatePageLabel(parent, name, text, geometry.topLeft());
     QFont font = label->font();
     font.setBold(bold);
     label->setFont(font);
-    QRect rect = geometry;
-    rect.setWidth(QFontMetrics(font).horizontalAdvance(text) + 4);
-    label->setGeometry(rect);
+    label->resize(label->sizeHint().width(), geometry.height() > 0 ? geometry.height() : label->sizeHint().height());
     return label;
 }
 
 QLineEdit* NewEdit(QWidget* parent, const QString& name, const QRect& geometry, int maxLength, TEditFilter filter) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setGeometry(geometry);
-    edit->setMaxLength(maxLength);
+    QLineEdit* edit = CreatePageEdit(parent, name, maxLength, geometry);
     SetEditFilter(edit, filter);
     return edit;
 }

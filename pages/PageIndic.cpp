@@ -25,7 +25,6 @@ const int kEditLeft = 470;
 QCheckBox* NewBox(QWidget* parent, const QString& name, const QPoint& at) {
     auto* box = new QCheckBox(parent);
     box->setObjectName(name);
-    box->setAutoFillBackground(true);
     box->setGeometry(at.x(), at.y(), 20, kRowHeight);
     return box;
 }
@@ -137,7 +136,6 @@ void TPageIndic::CreateSignalGroup() {
     TB_Indic_IntZummer->setPageStep(1);
     TB_Indic_IntZummer->setTickPosition(QSlider::TicksBelow);
     TB_Indic_IntZummer->setTickInterval(1);
-    TB_Indic_IntZummer->setAutoFillBackground(true);
     TB_Indic_IntZummer->setGeometry(kEditLeft, 54, 150, 30);
     L_Indic_IntZummer_3 = NewLabel(g, QStringLiteral("L_Indic_IntZummer_3"), QStringLiteral(" (4)"),
                                    QRect(TB_Indic_IntZummer->geometry().right() + 6, 60, 0, 18));

@@ -25,7 +25,6 @@ const int kEditLeft = 470;
 QCheckBox* NewCheckBox(QWidget* parent, const QString& name, const QString& text, int top) {
     auto* box = new QCheckBox(text, parent);
     box->setObjectName(name);
-    box->setAutoFillBackground(true);
     box->move(10, top);
     box->resize(box->sizeHint().width() + 4, kRowHeight);
     return box;
@@ -118,11 +117,9 @@ void TPageMode::CreateSimGroup() {
         NewLabel(g, QStringLiteral("L_Mode_SIMMode"), QStringLiteral("Режим выбора SIM-карты:"), QRect(10, 55, 0, 18));
     RB_Mode_SIMSymmetr = new QRadioButton(QStringLiteral("симметричный"), g);
     RB_Mode_SIMSymmetr->setObjectName(QStringLiteral("RB_Mode_SIMSymmetr"));
-    RB_Mode_SIMSymmetr->setAutoFillBackground(true);
     RB_Mode_SIMSymmetr->setGeometry(kEditLeft, 52, RB_Mode_SIMSymmetr->sizeHint().width() + 4, kRowHeight);
     RB_Mode_SIMRezerv = new QRadioButton(QStringLiteral("резервированный"), g);
     RB_Mode_SIMRezerv->setObjectName(QStringLiteral("RB_Mode_SIMRezerv"));
-    RB_Mode_SIMRezerv->setAutoFillBackground(true);
     RB_Mode_SIMRezerv->setGeometry(RB_Mode_SIMSymmetr->geometry().right() + 16, 52,
                                    RB_Mode_SIMRezerv->sizeHint().width() + 4, kRowHeight);
     RB_Mode_SIMSymmetr->setChecked(true);

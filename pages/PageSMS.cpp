@@ -69,13 +69,13 @@ void TPageSMS::Create_SMS() {
     WatchFocus(E_SMS_Name);
 
     GB_SMS_Mode = MakeGroup(this, QStringLiteral("GB_SMS_Mode"), QStringLiteral("Режим отправки SMS"),
-                            QRect(264, 4, 260, 92), 820);
+                            QRect(256, 4, 290, 92), 820);
     RB_SMS_ModeDouble =
         MakeRadio(GB_SMS_Mode, QStringLiteral("RB_SMS_ModeDouble"), QStringLiteral("дублирование GPRS/CSD"), 28, 821);
     RB_SMS_ModeRezerv =
         MakeRadio(GB_SMS_Mode, QStringLiteral("RB_SMS_ModeRezerv"), QStringLiteral("резервирование GPRS/CSD"), 58, 822);
     GB_SMS_Code =
-        MakeGroup(this, QStringLiteral("GB_SMS_Code"), QStringLiteral("Кодировка SMS"), QRect(540, 4, 229, 92), 830);
+        MakeGroup(this, QStringLiteral("GB_SMS_Code"), QStringLiteral("Кодировка SMS"), QRect(556, 4, 213, 92), 830);
     RB_SMS_Translit =
         MakeRadio(GB_SMS_Code, QStringLiteral("RB_SMS_Translit"), QStringLiteral("\"транслит\""), 28, 832);
     RB_SMS_Cyrillic =
@@ -92,6 +92,8 @@ void TPageSMS::Create_SMS() {
     SG_SMS->SetCells(kSmsColPhone, 0, QStringLiteral("Номер телефона"));
     SG_SMS->SetCells(kSmsColMode, 0, QStringLiteral("Режим отправки сообщений"));
     SG_SMS->SetRowColour([this](int row) { return SG_SMS_DrawCell(row); });
+    // The columns overrun the grid by a grid line: no scroll bar for it.
+    SG_SMS->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     AttachHint(SG_SMS, 810);
 
     SMS_SG_ME_Phone = SG_Create_PhoneEdit(SG_SMS, kSmsColPhone);

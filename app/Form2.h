@@ -75,7 +75,7 @@ public:
     std::string MemoText() const; // the text-box form handed to the reader
 
     TPage* Page(const QString& name) const;
-    const QList<TPage*>& Pages() const { return pages_; }
+    const QList<TPage*>& Pages() const override { return pages_; }
     TProgramSettings& ProgramSettings() { return settings_; }
     // The scratch configuration of the open list, and the lexer and scratch command the reader works with.
     T_Command_DEVICE& ScratchDevice() { return scratchDevice_; }

@@ -81,3 +81,12 @@ std::string CommandComment(int group);
 
 inline bool IsSingleInstance(const TCommandDescriptor& d) { return d.first == d.last; }
 inline int InstanceCount(const TCommandDescriptor& d) { return d.first == d.last ? 1 : d.last - d.first + 1; }
+
+// Instance counts of the groups the pages show as tables, read from the table.
+inline int GroupInstanceCount(Group group) { return InstanceCount(CommandDescriptor(group)); }
+inline int ZoneCount() { return GroupInstanceCount(G_lm); }         // zones (lm, la)
+inline int ReleCount() { return GroupInstanceCount(G_rm); }         // relays (rm)
+inline int UserCount() { return GroupInstanceCount(G_ua); }         // users and keys (ua)
+inline int SmsPhoneCount() { return GroupInstanceCount(G_sn); }     // SMS phones (sn)
+inline int KeySmsPhoneCount() { return GroupInstanceCount(G_su); }  // SMS-by-keys phones (su)
+inline int CallPhoneCount() { return GroupInstanceCount(G_dn); }    // GSM call phones (dn)

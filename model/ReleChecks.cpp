@@ -7,13 +7,14 @@
 
 namespace {
 
-constexpr int kReles = 4;
-
 TCheckFailure TimeFailure(const T_Command_DEVICE& device, int relay) {
-    return {Cp1251FromUtf8("Недопустимая величина времени работы реле."),
-            Cp1251FromUtf8("Время работы может быть задано в диапазоне " + std::to_string(device.ReleTimeLimit(0)) +
-                           ".." + std::to_string(device.ReleTimeLimit(2)) + " секунд"),
-            TCheckButtons::FixAndDefault, kReleColTime, relay};
+    TCheckFailure failure{
+        Cp1251FromUtf8("Недопустимая величина времени работы реле."),
+        Cp1251FromUtf8("Время работы может быть задано в диапазоне " + std::to_string(device.ReleTimeLimit(0)) +
+                       ".." + std::to_string(device.ReleTimeLimit(2)) + " секунд"),
+        TCheckButtons::FixAndDefault, kReleColTime, relay};
+    failure.value = {G_rm, 2, relay};
+    return failure;
 }
 
 } // namespace
@@ -28,9 +29,16 @@ std::optional<TCheckFailure> CheckRele(const T_Command_DEVICE& device, int relay
 }
 
 std::optional<TCheckFailure> CheckReles(const T_Command_DEVICE& device) {
-    for (int relay = 1; relay <= kReles; ++relay)
+    for (int relay = 1; relay <= ReleCount(); ++relay)
         if (auto failure = CheckRele(device, relay)) return failure;
     return std::nullopt;
+}
+
+TCheckList RelePageChecks() {
+    TCheckList steps;
+    for (int relay = 1; relay <= ReleCount(); ++relay)
+        steps.push_back([relay](const T_Command_DEVICE& device) { return CheckRele(device, relay); });
+    return steps;
 }
 
 void SetReleTimeDefault(T_Command_DEVICE& device, int relay) { device.SetReleTime(relay, device.ReleTimeLimit(1)); }
@@ -41,4 +49,9 @@ void ApplyReleTypeRules(T_Command_DEVICE& device, int relay) {
     } else {
         device.SetReleTime(relay, 0);
     }
+}
+
+void RelePageUnload(T_Command_DEVICE& device) {
+    for (int relay = 1; relay <= ReleCount(); ++relay)
+        ApplyReleTypeRules(device, relay);
 }

@@ -7,15 +7,15 @@
 
 namespace {
 
-constexpr int kZones = 4;
-
 TCheckFailure DelayFailure(const T_Command_DEVICE& device, int zone) {
     const int minimum = device.ZoneDelayLimit(0) + 1;
     const int maximum = device.ZoneDelayLimit(2);
-    return {Cp1251FromUtf8("Недопустимая величина времени задержки сработки по шлейфу."),
-            Cp1251FromUtf8("Задержка сработки по шлейфу может быть задана в диапазоне " + std::to_string(minimum) +
-                           ".." + std::to_string(maximum) + " секунд"),
-            TCheckButtons::FixAndDefault, kZoneColDelay, zone};
+    TCheckFailure failure{Cp1251FromUtf8("Недопустимая величина времени задержки сработки по шлейфу."),
+                          Cp1251FromUtf8("Задержка сработки по шлейфу может быть задана в диапазоне " +
+                                         std::to_string(minimum) + ".." + std::to_string(maximum) + " секунд"),
+                          TCheckButtons::FixAndDefault, kZoneColDelay, zone};
+    failure.value = {G_lm, 2, zone};
+    return failure;
 }
 
 TCheckFailure ControlFailure(int zone) {
@@ -35,15 +35,22 @@ std::optional<TCheckFailure> CheckZone(const T_Command_DEVICE& device, int zone)
         return std::nullopt;
     }
     if (type == kControlZoneType)
-        for (int other = zone + 1; other <= kZones; ++other)
+        for (int other = zone + 1; other <= ZoneCount(); ++other)
             if (device.GetZoneType(other) == kControlZoneType) return ControlFailure(zone);
     return std::nullopt;
 }
 
 std::optional<TCheckFailure> CheckZones(const T_Command_DEVICE& device) {
-    for (int zone = 1; zone <= kZones; ++zone)
+    for (int zone = 1; zone <= ZoneCount(); ++zone)
         if (auto failure = CheckZone(device, zone)) return failure;
     return std::nullopt;
+}
+
+TCheckList ShleifsPageChecks() {
+    TCheckList steps;
+    for (int zone = 1; zone <= ZoneCount(); ++zone)
+        steps.push_back([zone](const T_Command_DEVICE& device) { return CheckZone(device, zone); });
+    return steps;
 }
 
 void SetZoneDelayDefault(T_Command_DEVICE& device, int zone) { device.SetZoneDelay(zone, device.ZoneDelayLimit(1)); }
@@ -54,4 +61,9 @@ void ApplyZoneTypeRules(T_Command_DEVICE& device, int zone) {
     } else {
         device.SetZoneDelay(zone, 0);
     }
+}
+
+void ShleifsPageUnload(T_Command_DEVICE& device) {
+    for (int zone = 1; zone <= ZoneCount(); ++zone)
+        ApplyZoneTypeRules(device, zone);
 }

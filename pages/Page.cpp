@@ -5,10 +5,21 @@
 #include "ModalResult.h"
 #include "QtText.h"
 
+#include "CheckRunner.h"
+
 TPage::TPage(IFrame& frame, const QString& name, const QString& caption, int hint, int focusSlot, QWidget* parent)
     : QWidget(parent), frame_(frame), caption_(caption), hint_(hint), focusSlot_(focusSlot) {
     setObjectName(name);
 }
+
+TPage::TPage(IFrame& frame, TPageId page, int hint, int focusSlot, QWidget* parent)
+    : TPage(frame, QString::fromUtf8(PageInfo(page).objectName.data(), qsizetype(PageInfo(page).objectName.size())),
+            QString::fromUtf8(PageInfo(page).caption.data(), qsizetype(PageInfo(page).caption.size())), hint,
+            focusSlot, parent) {
+    pageId_ = page;
+}
+
+bool TPage::Check(bool) { return !pageId_ || RunChecks(PageCheckList(*pageId_)); }
 
 void TPage::TabShow() {
     if (focusSlot_ < 0) return;
@@ -38,3 +49,23 @@ TPage::TCheckAnswer TPage::AskAboutFailure(const TCheckFailure& failure) {
     if (result == mrRetry) return TCheckAnswer::Fix;
     return TCheckAnswer::Stop;
 }
+
+bool TPage::RunChecks(const TCheckList& steps) {
+    for (const TCheckStep& step : steps) {
+        const std::optional<TCheckFailure> failure = step(Device());
+        if (!failure) continue;
+        switch (AskAboutFailure(*failure)) {
+        case TCheckAnswer::SetDefault:
+            SetDefault(*failure);
+            Redraw();
+            continue;
+        case TCheckAnswer::Fix: ShowFailure(*failure); return false;
+        case TCheckAnswer::Stop: return false;
+        }
+    }
+    return true;
+}
+
+void TPage::SetDefault(const TCheckFailure& failure) { (void)SetFailureDefault(Device(), failure); }
+
+void TPage::ShowFailure(const TCheckFailure&) { Frame().GotoItem(this, nullptr); }

@@ -59,6 +59,31 @@ template <class Page> struct TTablePageProgram {
         QTest::keyClick(view, Qt::Key_Return);
         return QTest::qWaitFor([&] { return !list->isVisible(); });
     }
+    // The grid's columns: their widths and captions, the number column first.
+    void VerifyColumns(const QList<int>& widths, const QStringList& captions) const {
+        QCOMPARE(grid->ColCount(), int(widths.size()));
+        for (int col = 0; col < grid->ColCount(); ++col) {
+            QCOMPARE(grid->ColWidth(col), widths[col]);
+            QCOMPARE(grid->Cells(col, 0), captions[col]);
+        }
+    }
+    // Runs the page's check from another page with "Исправить" answering its error dialog: the check stops
+    // with false after a dialog with `headline` and that button alone, and brings the page forward with cell
+    // (col, row) current.
+    void VerifyFix(const std::function<bool()>& check, const QString& headline, int col, int row) {
+        w->PagesParam->setCurrentIndex(0);
+        TModalScript script;
+        script.Click(QStringLiteral("B_Cancel"));
+        QVERIFY(!check());
+        QTRY_VERIFY(script.Finished());
+        QCOMPARE(script.Answered(), 1);
+        const TDialogSeen& seen = script.Seen().first();
+        QVERIFY2(seen.texts.contains(headline), qPrintable(seen.texts.join(u'|')));
+        QCOMPARE(seen.buttons, QStringList{QStringLiteral("B_Cancel")});
+        QCOMPARE(w->PagesParam->currentWidget(), static_cast<QWidget*>(page));
+        QCOMPARE(grid->Col(), col);
+        QCOMPARE(grid->Row(), row);
+    }
     // The background drawn near the bottom left corner of the number cell of `row`.
     QColor RowColour(int row) const {
         const QImage image = grid->grab().toImage();

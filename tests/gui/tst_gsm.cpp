@@ -122,6 +122,7 @@ private slots:
         QCOMPARE(p.page->CB_GSM_Protocol->currentText(), u"v.34"_s);
         p.w->UnLoad_All();
         QCOMPARE(p.D().GetDataProtocol(), 2);
+        QCOMPARE(p.RoundTripDifference(), QString());
     }
 
     // Either rule: the dialog's texts, "Исправить" alone, and the cell it makes current.

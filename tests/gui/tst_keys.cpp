@@ -113,6 +113,7 @@ private slots:
         QCOMPARE(p.CodeEditor()->text(), u"12AB"_s);
         QTest::keyClick(p.CodeEditor(), Qt::Key_Escape);
         QCOMPARE(p.D().GetUserCode(3), std::string("12AB00000000"));
+        QCOMPARE(p.RoundTripDifference(), QString());
     }
 
     // The asterisk rule; all-zero, all-asterisk and empty codes are never duplicates.
@@ -184,6 +185,7 @@ private slots:
         QCOMPARE(p.grid->Cells(1, 4), u"Иванов123"_s);
         QCOMPARE(CellName(p.grid->Cells(2, 4)), u"Принуждение"_s);
         QCOMPARE(p.RowColour(4), QColor(255, 170, 170));
+        QCOMPARE(p.RoundTripDifference(), QString());
         p.Open(1, 4);
         QCOMPARE(p.NameEditor()->maxLength(), 9);
         QTest::keyClick(p.NameEditor(), Qt::Key_Escape);

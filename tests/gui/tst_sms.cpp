@@ -115,6 +115,7 @@ private slots:
         p.w->UnLoad_All();
         QCOMPARE(CellText(p.D().GetDeviceName()), stored);
         QCOMPARE(field->text(), stored);
+        QCOMPARE(p.RoundTripDifference(), QString());
     }
 
     // Modes through the list: the code is stored and the row takes its colour; a stored mode the table does not
@@ -205,6 +206,7 @@ private slots:
         QTest::keyClick(list, Qt::Key_Tab); // the focus leaves, the list stays open
         QCOMPARE(p.D().GetKeySmsKeys(3), (KeySet{3, 9, 12, 40, 41}));
         QCOMPARE(p.grid->Cells(2, 3), u"3,9,12,40,41"_s);
+        QCOMPARE(p.RoundTripDifference(), QString());
         QVERIFY(list->isVisible());
         QCOMPARE(list->CheckedItems(), (std::vector<int>{3, 9, 12, 40, 41}));
         list->setFocus();

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+class T_Command_DEVICE;
+struct TCheckFailure;
+
 struct CliOptions {
     std::vector<std::string> positional;
     std::map<std::string, std::string> values; // "-o", "--key"
@@ -15,6 +18,14 @@ struct CliOptions {
 int RunDefaults(const CliOptions& options, std::ostream& out, std::ostream& err);
 int RunNormalize(const CliOptions& options, std::ostream& out, std::ostream& err);
 int RunList(const CliOptions& options, std::ostream& out, std::ostream& err);
+int RunCheck(const CliOptions& options, std::ostream& out, std::ostream& err);
+// The line k2mx check prints for a failure (UTF-8): page caption, instance, headline, recommendation, by tabs.
+std::string CheckLine(const TCheckFailure& failure);
+
+// Reads the file named by the first positional argument into `config` as the program opens it (a .cry file
+// with --key); on failure prints why, as `command`, and gives the exit code.
+int ReadConfigFile(const std::string& command, const CliOptions& options, T_Command_DEVICE& config,
+                   std::ostream& err);
 
 // Sends `bytes` to the file named by -o, or to `out`.
 int EmitOutput(const CliOptions& options, const std::string& bytes, std::ostream& out, std::ostream& err);

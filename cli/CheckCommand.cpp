@@ -11,7 +11,7 @@ std::string CheckLine(const TCheckFailure& failure) {
 
 int RunCheck(const CliOptions& options, std::ostream& out, std::ostream& err) {
     T_Command_DEVICE config;
-    if (const int code = ReadConfigFile("check", options, config, err); code != ExitOk) return code;
+    if (const int code = LoadConfigFile("check", options, config, err); code != ExitOk) return code;
     // The program unloads every page before it checks; the rules rely on what that does to the values.
     UnloadAllPages(config);
     const std::vector<TCheckFailure> failures = CheckAllPages(config);

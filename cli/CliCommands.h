@@ -21,11 +21,12 @@ int RunList(const CliOptions& options, std::ostream& out, std::ostream& err);
 int RunCheck(const CliOptions& options, std::ostream& out, std::ostream& err);
 // The line k2mx check prints for a failure (UTF-8): page caption, instance, headline, recommendation, by tabs.
 std::string CheckLine(const TCheckFailure& failure);
+// Draws the configuration report of FILE into the PDF named by -o (only in a build with the report).
+int RunReport(const CliOptions& options, std::ostream& out, std::ostream& err);
 
-// Reads the file named by the first positional argument into `config` as the program opens it (a .cry file
-// with --key); on failure prints why, as `command`, and gives the exit code.
-int ReadConfigFile(const std::string& command, const CliOptions& options, T_Command_DEVICE& config,
-                   std::ostream& err);
+// Reads the configuration file named by the first positional argument (decrypting it with --key) into
+// `config`; on failure prints why, prefixed with "k2mx COMMAND", and gives the exit code.
+int LoadConfigFile(const std::string& command, const CliOptions& options, T_Command_DEVICE& config, std::ostream& err);
 
 // Sends `bytes` to the file named by -o, or to `out`.
 int EmitOutput(const CliOptions& options, const std::string& bytes, std::ostream& out, std::ostream& err);

@@ -37,8 +37,7 @@ int DecryptFile(const std::string& path, const std::string& bytes, const std::st
 
 } // namespace
 
-int ReadConfigFile(const std::string& command, const CliOptions& options, T_Command_DEVICE& config,
-                   std::ostream& err) {
+int LoadConfigFile(const std::string& command, const CliOptions& options, T_Command_DEVICE& config, std::ostream& err) {
     const std::string& path = options.positional[0];
     const bool encrypted = ConfigFileKindOf(path) == TConfigFileKind::Encrypted;
     if (encrypted && !options.Has("--key")) {
@@ -69,6 +68,6 @@ int ReadConfigFile(const std::string& command, const CliOptions& options, T_Comm
 
 int RunNormalize(const CliOptions& options, std::ostream& out, std::ostream& err) {
     T_Command_DEVICE config;
-    if (const int code = ReadConfigFile("normalize", options, config, err); code != ExitOk) return code;
+    if (const int code = LoadConfigFile("normalize", options, config, err); code != ExitOk) return code;
     return EmitOutput(options, ConfigFileBytes(config), out, err);
 }

@@ -10,7 +10,7 @@ bool SetFailureDefault(T_Command_DEVICE& device, const TCheckFailure& failure) {
     const TCommandDescriptor& d = CommandDescriptor(v.group);
     const int position = IsSingleInstance(d) ? 0 : v.index - d.first;
     if (position < 0 || position >= device.Count(v.group)) return false;
-    device.Instance(v.group, position).SetNum(v.param, TableValue(v.group, v.param, 1));
+    device.Instance(v.group, position).SetNum(v.param, TableLimit(v.group, v.param).def);
     return true;
 }
 

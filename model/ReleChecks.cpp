@@ -7,11 +7,12 @@
 
 namespace {
 
-TCheckFailure TimeFailure(const T_Command_DEVICE& device, int relay) {
+TCheckFailure TimeFailure(int relay) {
+    const TLimit range = TableLimit(G_rm, 2);
     TCheckFailure failure{
         Cp1251FromUtf8("Недопустимая величина времени работы реле."),
-        Cp1251FromUtf8("Время работы может быть задано в диапазоне " + std::to_string(device.ReleTimeLimit(0)) +
-                       ".." + std::to_string(device.ReleTimeLimit(2)) + " секунд"),
+        Cp1251FromUtf8("Время работы может быть задано в диапазоне " + std::to_string(range.min) + ".." +
+                       std::to_string(range.max) + " секунд"),
         TCheckButtons::FixAndDefault, kReleColTime, relay};
     failure.value = {G_rm, 2, relay};
     return failure;
@@ -24,7 +25,8 @@ bool ReleHasTime(int type) { return type != 0 && type != 10; }
 std::optional<TCheckFailure> CheckRele(const T_Command_DEVICE& device, int relay) {
     if (!ReleHasTime(device.GetReleType(relay))) return std::nullopt;
     const int time = device.GetReleTime(relay);
-    if (time < device.ReleTimeLimit(0) || time > device.ReleTimeLimit(2)) return TimeFailure(device, relay);
+    const TLimit range = TableLimit(G_rm, 2);
+    if (time < range.min || time > range.max) return TimeFailure(relay);
     return std::nullopt;
 }
 
@@ -41,7 +43,7 @@ TCheckList RelePageChecks() {
     return steps;
 }
 
-void SetReleTimeDefault(T_Command_DEVICE& device, int relay) { device.SetReleTime(relay, device.ReleTimeLimit(1)); }
+void SetReleTimeDefault(T_Command_DEVICE& device, int relay) { device.SetReleTime(relay, TableLimit(G_rm, 2).def); }
 
 void ApplyReleTypeRules(T_Command_DEVICE& device, int relay) {
     if (ReleHasTime(device.GetReleType(relay))) {

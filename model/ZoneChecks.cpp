@@ -7,12 +7,18 @@
 
 namespace {
 
-TCheckFailure DelayFailure(const T_Command_DEVICE& device, int zone) {
-    const int minimum = device.ZoneDelayLimit(0) + 1;
-    const int maximum = device.ZoneDelayLimit(2);
+// A zone delay must be at least one second: the descriptor's minimum 0 means "no delay".
+TLimit DelayRange() {
+    TLimit limit = TableLimit(G_lm, 2);
+    limit.min += 1;
+    return limit;
+}
+
+TCheckFailure DelayFailure(int zone) {
+    const TLimit range = DelayRange();
     TCheckFailure failure{Cp1251FromUtf8("Недопустимая величина времени задержки сработки по шлейфу."),
                           Cp1251FromUtf8("Задержка сработки по шлейфу может быть задана в диапазоне " +
-                                         std::to_string(minimum) + ".." + std::to_string(maximum) + " секунд"),
+                                         std::to_string(range.min) + ".." + std::to_string(range.max) + " секунд"),
                           TCheckButtons::FixAndDefault, kZoneColDelay, zone};
     failure.value = {G_lm, 2, zone};
     return failure;
@@ -31,7 +37,7 @@ std::optional<TCheckFailure> CheckZone(const T_Command_DEVICE& device, int zone)
     const int type = device.GetZoneType(zone);
     if (ZoneHasDelay(type)) {
         const int delay = device.GetZoneDelay(zone);
-        if (delay < device.ZoneDelayLimit(0) + 1 || delay > device.ZoneDelayLimit(2)) return DelayFailure(device, zone);
+        if (delay < DelayRange().min || delay > DelayRange().max) return DelayFailure(zone);
         return std::nullopt;
     }
     if (type == kControlZoneType)
@@ -53,7 +59,7 @@ TCheckList ShleifsPageChecks() {
     return steps;
 }
 
-void SetZoneDelayDefault(T_Command_DEVICE& device, int zone) { device.SetZoneDelay(zone, device.ZoneDelayLimit(1)); }
+void SetZoneDelayDefault(T_Command_DEVICE& device, int zone) { device.SetZoneDelay(zone, TableLimit(G_lm, 2).def); }
 
 void ApplyZoneTypeRules(T_Command_DEVICE& device, int zone) {
     if (ZoneHasDelay(device.GetZoneType(zone))) {

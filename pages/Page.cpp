@@ -14,8 +14,8 @@ TPage::TPage(IFrame& frame, const QString& name, const QString& caption, int hin
 
 TPage::TPage(IFrame& frame, TPageId page, int hint, int focusSlot, QWidget* parent)
     : TPage(frame, QString::fromUtf8(PageInfo(page).objectName.data(), qsizetype(PageInfo(page).objectName.size())),
-            QString::fromUtf8(PageInfo(page).caption.data(), qsizetype(PageInfo(page).caption.size())), hint,
-            focusSlot, parent) {
+            QString::fromUtf8(PageInfo(page).caption.data(), qsizetype(PageInfo(page).caption.size())), hint, focusSlot,
+            parent) {
     pageId_ = page;
 }
 
@@ -36,9 +36,7 @@ void TPage::WatchFocus(QWidget* control) {
     });
 }
 
-void TPage::LinkFocus(QWidget* source, QWidget* target) {
-    ::LinkFocus(source, target);
-}
+void TPage::LinkFocus(QWidget* source, QWidget* target) { ::LinkFocus(source, target); }
 
 TPage::TCheckAnswer TPage::AskAboutFailure(const TCheckFailure& failure) {
     const bool offersDefault = failure.buttons == TCheckButtons::FixAndDefault;
@@ -59,8 +57,11 @@ bool TPage::RunChecks(const TCheckList& steps) {
             SetDefault(*failure);
             Redraw();
             continue;
-        case TCheckAnswer::Fix: ShowFailure(*failure); return false;
-        case TCheckAnswer::Stop: return false;
+        case TCheckAnswer::Fix:
+            ShowFailure(*failure);
+            return false;
+        case TCheckAnswer::Stop:
+            return false;
         }
     }
     return true;
@@ -69,3 +70,23 @@ bool TPage::RunChecks(const TCheckList& steps) {
 void TPage::SetDefault(const TCheckFailure& failure) { (void)SetFailureDefault(Device(), failure); }
 
 void TPage::ShowFailure(const TCheckFailure&) { Frame().GotoItem(this, nullptr); }
+
+bool TPage::RunCheckRules(std::span<const TCheckRule> rules,
+                          const std::function<QWidget*(const TCheckFailure&)>& fieldOf) {
+    for (const TCheckRule& rule : rules) {
+        const std::optional<TCheckFailure> failure = rule.check(Device());
+        if (!failure) continue;
+        switch (AskAboutFailure(*failure)) {
+        case TCheckAnswer::SetDefault:
+            if (rule.setDefault) rule.setDefault(Device());
+            Redraw();
+            continue;
+        case TCheckAnswer::Fix:
+            Frame().GotoItem(this, fieldOf(*failure));
+            return false;
+        case TCheckAnswer::Stop:
+            return false;
+        }
+    }
+    return true;
+}

@@ -2,14 +2,17 @@
 // The base of every page of the main window's page control, and the little a page needs from the window
 // that hosts it. A page owns its controls and its four operations; the window only sequences them.
 #include "CheckList.h"
+#include "CheckRule.h"
 #include "PageIds.h"
 
 #include <QList>
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <random>
+#include <span>
 
 class T_Command_DEVICE;
 class QLabel;
@@ -116,7 +119,16 @@ protected:
     // the page itself; a page names its control for the failure's field.
     virtual void ShowFailure(const TCheckFailure& failure);
 
+    // Runs `rules` in order on the configuration. At a failure the error dialog asks: the set-default answer
+    // stores the rule's default, redraws the page and goes on; "Исправить" brings this page forward, focuses
+    // the control `fieldOf` names for the failure and stops with false; closing the dialog stops with false.
+    bool RunCheckRules(std::span<const TCheckRule> rules, const std::function<QWidget*(const TCheckFailure&)>& fieldOf);
+
 private:
+    // The one loop behind RunChecks and RunCheckRules: `setDefault` gets the step's position and its failure.
+    bool CheckLoop(const TCheckList& steps, const std::function<void(size_t, const TCheckFailure&)>& setDefault,
+                   const std::function<void(const TCheckFailure&)>& fix);
+
     IFrame& frame_;
     QString caption_;
     int hint_;

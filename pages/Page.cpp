@@ -14,8 +14,8 @@ TPage::TPage(IFrame& frame, const QString& name, const QString& caption, int hin
 
 TPage::TPage(IFrame& frame, TPageId page, int hint, int focusSlot, QWidget* parent)
     : TPage(frame, QString::fromUtf8(PageInfo(page).objectName.data(), qsizetype(PageInfo(page).objectName.size())),
-            QString::fromUtf8(PageInfo(page).caption.data(), qsizetype(PageInfo(page).caption.size())), hint, focusSlot,
-            parent) {
+            QString::fromUtf8(PageInfo(page).caption.data(), qsizetype(PageInfo(page).caption.size())), hint,
+            focusSlot, parent) {
     pageId_ = page;
 }
 
@@ -48,45 +48,42 @@ TPage::TCheckAnswer TPage::AskAboutFailure(const TCheckFailure& failure) {
     return TCheckAnswer::Stop;
 }
 
-bool TPage::RunChecks(const TCheckList& steps) {
-    for (const TCheckStep& step : steps) {
-        const std::optional<TCheckFailure> failure = step(Device());
+bool TPage::CheckLoop(const TCheckList& steps, const std::function<void(size_t, const TCheckFailure&)>& setDefault,
+                      const std::function<void(const TCheckFailure&)>& fix) {
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const std::optional<TCheckFailure> failure = steps[i](Device());
         if (!failure) continue;
         switch (AskAboutFailure(*failure)) {
         case TCheckAnswer::SetDefault:
-            SetDefault(*failure);
+            setDefault(i, *failure);
             Redraw();
             continue;
-        case TCheckAnswer::Fix:
-            ShowFailure(*failure);
-            return false;
-        case TCheckAnswer::Stop:
-            return false;
+        case TCheckAnswer::Fix: fix(*failure); return false;
+        case TCheckAnswer::Stop: return false;
         }
     }
     return true;
+}
+
+bool TPage::RunChecks(const TCheckList& steps) {
+    return CheckLoop(
+        steps, [this](size_t, const TCheckFailure& failure) { SetDefault(failure); },
+        [this](const TCheckFailure& failure) { ShowFailure(failure); });
+}
+
+bool TPage::RunCheckRules(std::span<const TCheckRule> rules,
+                          const std::function<QWidget*(const TCheckFailure&)>& fieldOf) {
+    TCheckList steps;
+    for (const TCheckRule& rule : rules)
+        steps.push_back(rule.check);
+    return CheckLoop(
+        steps,
+        [this, rules](size_t i, const TCheckFailure&) {
+            if (rules[i].setDefault) rules[i].setDefault(Device());
+        },
+        [this, &fieldOf](const TCheckFailure& failure) { Frame().GotoItem(this, fieldOf(failure)); });
 }
 
 void TPage::SetDefault(const TCheckFailure& failure) { (void)SetFailureDefault(Device(), failure); }
 
 void TPage::ShowFailure(const TCheckFailure&) { Frame().GotoItem(this, nullptr); }
-
-bool TPage::RunCheckRules(std::span<const TCheckRule> rules,
-                          const std::function<QWidget*(const TCheckFailure&)>& fieldOf) {
-    for (const TCheckRule& rule : rules) {
-        const std::optional<TCheckFailure> failure = rule.check(Device());
-        if (!failure) continue;
-        switch (AskAboutFailure(*failure)) {
-        case TCheckAnswer::SetDefault:
-            if (rule.setDefault) rule.setDefault(Device());
-            Redraw();
-            continue;
-        case TCheckAnswer::Fix:
-            Frame().GotoItem(this, fieldOf(*failure));
-            return false;
-        case TCheckAnswer::Stop:
-            return false;
-        }
-    }
-    return true;
-}

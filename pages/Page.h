@@ -125,6 +125,10 @@ protected:
     bool RunCheckRules(std::span<const TCheckRule> rules, const std::function<QWidget*(const TCheckFailure&)>& fieldOf);
 
 private:
+    // The one loop behind RunChecks and RunCheckRules: `setDefault` gets the step's position and its failure.
+    bool CheckLoop(const TCheckList& steps, const std::function<void(size_t, const TCheckFailure&)>& setDefault,
+                   const std::function<void(const TCheckFailure&)>& fix);
+
     IFrame& frame_;
     QString caption_;
     int hint_;

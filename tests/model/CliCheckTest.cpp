@@ -24,6 +24,9 @@ CheckRun Check(const std::vector<std::string>& args) {
 // The lines k2mx check prints for a failing zone or relay (UTF-8, tab-separated).
 const std::string kControlZone = "\tЗадано больше одного управляющего шлейфа.\tИзмените тип шлейфа\n";
 
+const std::string kServerAddress =
+    "\tНедопустимый IP-адрес сервера для приема сообщений.\tЭлементы IP-адреса должны находится в диапазоне 0..255\n";
+
 struct FileCase {
     const char* name;
     std::string text; // config.ini lines; everything else keeps its default
@@ -60,7 +63,12 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"one control zone", "lm3-15\r\n", ExitOk, ""},
         FileCase{"delay zone without delay gets the default", "lm1-1.0\r\nlm2-16.0\r\n", ExitOk, ""},
         FileCase{"delay out of range read as the default", "lm1-1.181\r\n", ExitOk, ""},
-        FileCase{"relay time out of range read as the default", "rm1-4.1000\r\nrm2-2.0\r\n", ExitOk, ""}),
+        FileCase{"relay time out of range read as the default", "rm1-4.1000\r\nrm2-2.0\r\n", ExitOk, ""},
+        FileCase{"session timing out of range read as the default", "gd-5.1000\r\ngt-1.101\r\n", ExitOk, ""},
+        FileCase{"GPRS server addresses over 255", "sm-1\r\ngs2-300,1,1,1.10001\r\ngs6-10,0,0,256.1\r\n",
+                 ExitCheckFailed, "GPRS\tсервер 2" + kServerAddress + "GPRS\tсервер 6" + kServerAddress},
+        FileCase{"GPRS off: server addresses not checked", "sm-2\r\ngs2-300,1,1,1.10001\r\n", ExitOk, ""},
+        FileCase{"GPRS port out of range read as the default", "sm-1\r\ngs1-1,2,3,4.0\r\n", ExitOk, ""}),
     [](const ::testing::TestParamInfo<FileCase>& info) {
         std::string name = info.param.name;
         for (char& ch : name)

@@ -21,9 +21,9 @@ const std::array<TPageRules, kCheckedPageCount>& PageRulesTable() {
 
         {TPageId::GSM, GSMPageChecks, nullptr},
 
-        {TPageId::PK4, nullptr, nullptr},
+        {TPageId::PK4, PK4PageChecks, nullptr},
 
-        {TPageId::GPRS, nullptr, nullptr},
+        {TPageId::GPRS, GPRSPageChecks, nullptr},
 
         {TPageId::Common, nullptr, nullptr},
     }};

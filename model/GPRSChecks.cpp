@@ -1,10 +1,18 @@
 #include "GPRSChecks.h"
 
+#include "CheckRunner.h"
 #include "ConfigDevice.h"
 #include "Cp1251.h"
 #include "ServerAddress.h"
 
 #include <string>
+
+namespace {
+
+// How a report names server n: "сервер n" (SIM 1 servers 1..3, SIM 2 servers 4..6).
+std::string ServerName(int server) { return Cp1251FromUtf8("сервер " + std::to_string(server)); }
+
+} // namespace
 
 std::optional<TCheckFailure> Check_IP_Serv(const T_Command_DEVICE& d, int server) {
     const std::string address = d.GetServerAddress(ServerSim(server), ServerEntry(server));
@@ -15,7 +23,11 @@ std::optional<TCheckFailure> Check_IP_Serv(const T_Command_DEVICE& d, int server
         if (octet > 255)
             return TCheckFailure{Cp1251FromUtf8("Недопустимый IP-адрес сервера для приема сообщений."),
                                  Cp1251FromUtf8("Элементы IP-адреса должны находится в диапазоне 0..255"),
-                                 TCheckButtons::Fix, kGprsAddress, server};
+                                 TCheckButtons::Fix,
+                                 kGprsAddress,
+                                 server,
+                                 {},
+                                 ServerName(server)};
     }
     return std::nullopt;
 }
@@ -34,11 +46,20 @@ std::optional<TCheckFailure> CheckGprsServer(const T_Command_DEVICE& device, int
     return field == kGprsAddress ? Check_IP_Serv(device, server) : Check_IP_Port(device, server);
 }
 
-std::optional<TCheckFailure> CheckGPRS(const T_Command_DEVICE& device) {
-    if (!device.GetSendMode()) return std::nullopt;
+TCheckList GPRSPageChecks() {
+    TCheckList steps;
     for (int field : {kGprsAddress, kGprsPort})
         for (int server = 1; server <= kGprsServers; ++server)
-            if (auto failure = CheckGprsServer(device, field, server)) return failure;
+            steps.push_back([field, server](const T_Command_DEVICE& device) -> std::optional<TCheckFailure> {
+                if (!device.GetSendMode()) return std::nullopt; // the rules hold only while GPRS is in use
+                return CheckGprsServer(device, field, server);
+            });
+    return steps;
+}
+
+std::optional<TCheckFailure> CheckGPRS(const T_Command_DEVICE& device) {
+    for (const TCheckStep& step : GPRSPageChecks())
+        if (auto failure = step(device)) return failure;
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "PK4Checks.h"
 
+#include "CheckRunner.h"
 #include "ConfigDevice.h"
 #include "Cp1251.h"
 
@@ -69,8 +70,8 @@ std::optional<TCheckFailure> CheckPK4Field(const T_Command_DEVICE& device, int f
 }
 
 std::optional<TCheckFailure> CheckPK4(const T_Command_DEVICE& device) {
-    for (int field = kPK4Duty1; field <= kPK4NoAnswer; ++field)
-        if (auto failure = CheckPK4Field(device, field)) return failure;
+    for (const TCheckStep& step : PK4PageChecks())
+        if (auto failure = step(device)) return failure;
     return std::nullopt;
 }
 
@@ -92,3 +93,5 @@ void SetPK4Default(T_Command_DEVICE& d, int field) {
         break;
     }
 }
+
+TCheckList PK4PageChecks() { return {Check_PK4_Duty1, Check_PK4_Duty2, Check_PK4_WaitAns, Check_PK4_NoAnswer}; }

@@ -6,6 +6,7 @@
 #include "PageControls.h"
 #include "QtText.h"
 
+#include "CheckRunner.h"
 #include "ConfigDevice.h"
 #include "GPRSChecks.h"
 #include "ServerAddress.h"
@@ -293,26 +294,27 @@ void TPageGPRS::Unload_GPRS_Server(int sim) {
 }
 
 bool TPageGPRS::Check_GPRS(bool) {
-    if (!Device().GetSendMode()) return true;
-    for (int field : {kGprsAddress, kGprsPort})
-        for (int server = 1; server <= kGprsServers; ++server) {
-            const std::optional<TCheckFailure> failure = CheckGprsServer(Device(), field, server);
-            if (!failure) continue;
-            switch (AskAboutFailure(*failure)) {
-            case TCheckAnswer::SetDefault: {
-                const bool equal = Equal();
-                SetServerPortDefault(Device(), server, equal);
-                Redraw_GPRS();
-                if (!equal) CB_GPRS_Equal->setChecked(false);
-                continue;
-            }
-            case TCheckAnswer::Fix:
-                Frame().GotoItem(this, FailureControl(*failure));
-                return false;
-            case TCheckAnswer::Stop:
-                return false;
-            }
+    // Its own loop over the registered rules: after the set-default answer without equality the box is
+    // unchecked after the redraw, which the shared loop's redraw would undo.
+    for (const TCheckStep& step : PageCheckList(TPageId::GPRS)) {
+        const std::optional<TCheckFailure> failure = step(Device());
+        if (!failure) continue;
+        const int server = failure->index;
+        switch (AskAboutFailure(*failure)) {
+        case TCheckAnswer::SetDefault: {
+            const bool equal = Equal();
+            SetServerPortDefault(Device(), server, equal);
+            Redraw_GPRS();
+            if (!equal) CB_GPRS_Equal->setChecked(false);
+            continue;
         }
+        case TCheckAnswer::Fix:
+            Frame().GotoItem(this, FailureControl(*failure));
+            return false;
+        case TCheckAnswer::Stop:
+            return false;
+        }
+    }
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "QtText.h"
 #include "UpDown.h"
 
+#include "CheckRunner.h"
 #include "ConfigDevice.h"
 #include "PK4Checks.h"
 #include "PK4Text.h"
@@ -197,24 +198,11 @@ void TPagePK4::UnLoad_PK4() {
     d.SetNoAnswerCount(NumberOf(E_PK4_NoAnswer));
 }
 
-bool TPagePK4::Check_PK4(bool) {
-    for (int field = kPK4Duty1; field <= kPK4NoAnswer; ++field) {
-        const std::optional<TCheckFailure> failure = CheckPK4Field(Device(), field);
-        if (!failure) continue;
-        switch (AskAboutFailure(*failure)) {
-        case TCheckAnswer::SetDefault:
-            SetPK4Default(Device(), field);
-            Redraw_PK4();
-            continue;
-        case TCheckAnswer::Fix:
-            Frame().GotoItem(this, FieldEdit(field));
-            return false;
-        case TCheckAnswer::Stop:
-            return false;
-        }
-    }
-    return true;
-}
+bool TPagePK4::Check_PK4(bool) { return RunChecks(PageCheckList(TPageId::PK4)); }
+
+void TPagePK4::SetDefault(const TCheckFailure& failure) { SetPK4Default(Device(), failure.field); }
+
+void TPagePK4::ShowFailure(const TCheckFailure& failure) { Frame().GotoItem(this, FieldEdit(failure.field)); }
 
 void TPagePK4::E_PK4_IdentExit() {
     const QString shown =

@@ -64,6 +64,10 @@ public slots:
     // The station's standard key into the four key edits.
     void B_PK4_KeyClearClick();
 
+protected:
+    void SetDefault(const TCheckFailure& failure) override;
+    void ShowFailure(const TCheckFailure& failure) override;
+
 private:
     QLineEdit* KeyEdit(int part) const;
     QLineEdit* FieldEdit(int field) const;

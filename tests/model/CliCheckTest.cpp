@@ -24,6 +24,9 @@ CheckRun Check(const std::vector<std::string>& args) {
 // The lines k2mx check prints for a failing zone or relay (UTF-8, tab-separated).
 const std::string kControlZone = "\tЗадано больше одного управляющего шлейфа.\tИзмените тип шлейфа\n";
 
+const std::string kServerAddress =
+    "\tНедопустимый IP-адрес сервера для приема сообщений.\tЭлементы IP-адреса должны находится в диапазоне 0..255\n";
+
 struct FileCase {
     const char* name;
     std::string text; // config.ini lines; everything else keeps its default
@@ -97,7 +100,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "GSM-дозвон\tтелефон 2" + kNoNumber},
         FileCase{"voice-only calls without every class", "dn1-5.111\r\ndn2-6.222\r\n", ExitCheckFailed,
                  "GSM-дозвон" + kIncompleteVoice},
-        FileCase{"voice-only calls completed by all messages", "dn1-5.111\r\ndn2-6.222\r\ndn3-4.333\r\n", ExitOk, ""}),
+        FileCase{"voice-only calls completed by all messages", "dn1-5.111\r\ndn2-6.222\r\ndn3-4.333\r\n", ExitOk, ""},
+        FileCase{"session timing out of range read as the default", "gd-5.1000\r\ngt-1.101\r\n", ExitOk, ""},
+        FileCase{"GPRS server addresses over 255", "sm-1\r\ngs2-300,1,1,1.10001\r\ngs6-10,0,0,256.1\r\n",
+                 ExitCheckFailed, "GPRS\tсервер 2" + kServerAddress + "GPRS\tсервер 6" + kServerAddress},
+        FileCase{"GPRS off: server addresses not checked", "sm-2\r\ngs2-300,1,1,1.10001\r\n", ExitOk, ""},
+        FileCase{"GPRS port out of range read as the default", "sm-1\r\ngs1-1,2,3,4.0\r\n", ExitOk, ""}),
     [](const ::testing::TestParamInfo<FileCase>& info) {
         std::string name = info.param.name;
         for (char& ch : name)

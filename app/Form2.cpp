@@ -89,6 +89,7 @@ void TForm2::FormCreate() {
 void TForm2::CreateButtons() {
     B_Open = CreatePicturedButton(this, QStringLiteral("B_Open"), 1, QRect(10, kButtonTop, 100, kButtonHeight));
     B_Print = CreatePicturedButton(this, QStringLiteral("B_Print"), 2, QRect(115, kButtonTop, 100, kButtonHeight));
+    connect(B_Print, &QPushButton::clicked, this, &TForm2::B_PrintClick);
     B_SaveToDevice =
         CreatePicturedButton(this, QStringLiteral("B_SaveToDevice"), 3, QRect(220, kButtonTop, 130, kButtonHeight));
     B_Save = CreatePicturedButton(this, QStringLiteral("B_Save"), 4, QRect(355, kButtonTop, 100, kButtonHeight));

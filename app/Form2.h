@@ -56,6 +56,8 @@ public:
     // Page sequencing.
     void Redraw_All();
     void UnLoad_All();
+    // "Печать": the pages unloaded without checks, then the report on the printer chosen in the print dialog.
+    void B_PrintClick();
     bool Check_All(bool flag);
 
     // The document: the edited configuration, its file and the load workflows.

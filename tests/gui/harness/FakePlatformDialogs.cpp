@@ -1,20 +1,16 @@
 #include "FakePlatformDialogs.h"
 
+#include <QPrinter>
+
 namespace {
 
-template <class T> T TakeFirst(QList<T>& queue, T none) {
-    return queue.isEmpty() ? none : queue.takeFirst();
-}
+template <class T> T TakeFirst(QList<T>& queue, T none) { return queue.isEmpty() ? none : queue.takeFirst(); }
 
 } // namespace
 
-TFakePlatformDialogs::TFakePlatformDialogs() {
-    SetPlatformDialogs(this);
-}
+TFakePlatformDialogs::TFakePlatformDialogs() { SetPlatformDialogs(this); }
 
-TFakePlatformDialogs::~TFakePlatformDialogs() {
-    SetPlatformDialogs(nullptr);
-}
+TFakePlatformDialogs::~TFakePlatformDialogs() { SetPlatformDialogs(nullptr); }
 
 std::optional<QString> TFakePlatformDialogs::OpenFileName(QWidget*, const TFileDialogRequest& request) {
     asked_.append({TAsked::OpenFile, request, QString()});
@@ -26,9 +22,14 @@ std::optional<QString> TFakePlatformDialogs::SaveFileName(QWidget*, const TFileD
     return TakeFirst<std::optional<QString>>(fileNames_, std::nullopt);
 }
 
-bool TFakePlatformDialogs::SetUpPrinter(QWidget*, QPrinter&) {
+bool TFakePlatformDialogs::SetUpPrinter(QWidget*, QPrinter& printer) {
     asked_.append({TAsked::Print, {}, QString()});
-    return TakeFirst(printAnswers_, false);
+    const TPrintAnswer answer = TakeFirst(printAnswers_, TPrintAnswer{});
+    if (answer.print && !answer.pdf.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(answer.pdf);
+    }
+    return answer.print;
 }
 
 std::optional<QString> TFakePlatformDialogs::ChooseRemovableDrive(QWidget*) {

@@ -22,7 +22,9 @@ public:
 
     // Answers, in order per kind; an empty optional answers "cancelled".
     void NextFileName(std::optional<QString> name) { fileNames_.append(std::move(name)); }
-    void NextPrintAnswer(bool print) { printAnswers_.append(print); }
+    void NextPrintAnswer(bool print) { printAnswers_.append({print, QString()}); }
+    // Answers "print" with the printer set to write a PDF file.
+    void NextPrintToFile(const QString& pdf) { printAnswers_.append({true, pdf}); }
     void NextDrive(std::optional<QString> root) { drives_.append(std::move(root)); }
     void NextFolder(std::optional<QString> folder) { folders_.append(std::move(folder)); }
 
@@ -36,7 +38,11 @@ public:
 
 private:
     QList<std::optional<QString>> fileNames_;
-    QList<bool> printAnswers_;
+    struct TPrintAnswer {
+        bool print = false;
+        QString pdf; // "" leaves the printer as the program set it up
+    };
+    QList<TPrintAnswer> printAnswers_;
     QList<std::optional<QString>> drives_;
     QList<std::optional<QString>> folders_;
     QList<TQuestion> asked_;

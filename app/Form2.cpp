@@ -76,6 +76,9 @@ void TForm2::FormCreate() {
         const int index = PagesParam->addTab(page, page->Caption());
         PagesParam->setTabVisible(index, page->PageVisible());
     }
+    // The status line is the window's; the common page only hosts it.
+    if (TPage* host = Page(QStringLiteral("Tab_Common")); host || !pages_.isEmpty())
+        StaticTextStatus = new TStatusLine(host ? host : pages_.first());
     CreateDebugPage();
     connect(PagesParam, &QTabWidget::currentChanged, this, &TForm2::Tab_Show);
 

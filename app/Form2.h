@@ -5,6 +5,7 @@
 #include "DocumentSession.h"
 #include "Page.h"
 #include "ProgramSettings.h"
+#include "StatusLine.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -23,9 +24,6 @@ class QTabWidget;
 class QTimer;
 class QTreeWidget;
 class TFormDialogSetKeyConfig;
-
-// The kinds of status sentence.
-enum class TStatusKind { Default, Saved, Device };
 
 // The window caption without a file name.
 extern const QString kCaptionPrefix;
@@ -92,6 +90,7 @@ public:
     QPushButton* B_OpenLIst;
     QPushButton* B_OpenDirectly;
     QLabel* LabelPozList;
+    TStatusLine* StaticTextStatus = nullptr; // hosted at the top of the first page
 
     TFormErrorMessage* FormErrorMessage = nullptr;
     TFormOkMessage* FormOkMessage = nullptr;

@@ -1,5 +1,5 @@
 #pragma once
-// The "Общие" page. Its top line is the window's status line StaticTextStatus.
+// The "Общие" page. Its top line hosts the window's status line StaticTextStatus.
 #include "Page.h"
 
 class QLabel;
@@ -17,7 +17,4 @@ public:
     void Redraw_Common();
     void UnLoad_Common();
     bool Check_Common(bool flag);
-
-    // The status line: one line of bold italic text at the top of the page (set by the window).
-    QLabel* StaticTextStatus = nullptr;
 };

@@ -1,12 +1,13 @@
 // Start-up of the program: command line, the default start-up files, plain and encrypted files, the
 // read-only state, files that cannot be read; the caption and the status line that result.
-#include "CryFile.h"
+#include "CryProducer.h"
 #include "Form2.h"
 #include "FormError.h"
 #include "FormSetKeyFile.h"
 #include "GuiHarness.h"
 #include "PageCommon.h"
 #include "QtText.h"
+#include "TestFiles.h"
 
 #include "ConfigReader.h"
 #include "ConfigWriter.h"
@@ -24,18 +25,17 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include <sys/stat.h>
-
 namespace {
 
 const QString kDefaultStatus = QStringLiteral("Конфигурация \"по-умолчанию\"");
 const QDateTime kFileTime(QDate(2021, 3, 5), QTime(10, 0));
 
 QByteArray ConfigBytes(const QByteArray& deviceName) {
-    QFile f(QStringLiteral(K2MX_TEST_DATA "/defaults.ini"));
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QByteArray bytes = f.readAll();
-    return bytes.replace("oa-                                          ", "oa-" + deviceName + "\r\n");
+    return QByteArray::fromStdString(DefaultsWithAlias(deviceName.toStdString()));
+}
+
+QByteArray MakeCryFile(const std::string& text, const std::string& key) {
+    return QByteArray::fromStdString(cry::Make(text, key));
 }
 
 QString WriteConfig(TTempWorkspace& ws, const QString& name, const QByteArray& bytes) {
@@ -49,10 +49,6 @@ QString WriteConfig(TTempWorkspace& ws, const QString& name, const QByteArray& b
 QString SavedStatus() {
     return QStringLiteral("Конфигурация сохраненная (Config K2MX soft v. 3. 0) от ") +
            QLocale::system().toString(kFileTime.date(), QLocale::ShortFormat) + QStringLiteral(" года ");
-}
-
-bool MakeFifo(const QString& path) {
-    return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
 }
 
 QLabel* Status(TForm2& w) {
@@ -310,7 +306,7 @@ void TestStartUp::notARegularFile() {
     if (iniKind == QLatin1String("folder"))
         QVERIFY(QDir(ws.Path()).mkdir(QStringLiteral("config.ini")));
     else
-        QVERIFY(MakeFifo(ws.Path(QStringLiteral("config.ini"))));
+        QVERIFY(MakeFifo(ws.Path(QStringLiteral("config.ini")).toStdU16String()));
     if (withCry) WriteConfig(ws, QStringLiteral("config.cry"), MakeCryFile(ConfigBytes("CRYPTED").toStdString(), "k"));
     TModalScript script;
     if (withCry)

@@ -4,7 +4,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
-#include <QTemporaryDir>
+
+#include "TestFiles.h"
 #include <QWidget>
 
 #include <functional>
@@ -29,7 +30,7 @@ public:
     QString SettingsFile() const;
 
 private:
-    QTemporaryDir dir_;
+    TTempFolder dir_;
     QString previous_;
 };
 

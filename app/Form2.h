@@ -55,6 +55,8 @@ public:
     void Redraw_All();
     void UnLoad_All();
     bool Check_All(bool flag);
+    // Builds every page not built yet (pages are built when first shown or needed).
+    void BuildAllPages();
 
     // The document: the edited configuration, its file and the load workflows.
     TDocumentSession& Session() { return session_; }

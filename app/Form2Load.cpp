@@ -103,6 +103,8 @@ void TForm2::FormShow() {
         FormatStaticTextStatus(QString(), TStatusKind::Default, QString(), QString());
     SetCaptionFile(session_.FileName());
 
+    // The first page is built before it appears; the others wait until they are shown.
+    if (auto* first = qobject_cast<TPage*>(PagesParam->currentWidget())) first->BuildPage();
     PagesParam->show();
     PaintButtons();
     emit FormShowDone();

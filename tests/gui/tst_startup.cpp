@@ -7,6 +7,7 @@
 #include "GuiHarness.h"
 #include "PageCommon.h"
 #include "QtText.h"
+#include "StringGrid.h"
 #include "TestFiles.h"
 
 #include "ConfigReader.h"
@@ -22,6 +23,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -79,6 +81,7 @@ private slots:
     void noBreakSpaces_data();
     void noBreakSpaces();
     void windowFrame();
+    void pagesBuiltWhenShown();
 };
 
 void TestStartUp::plainFiles_data() {
@@ -380,6 +383,35 @@ void TestStartUp::windowFrame() {
     QCOMPARE(shown, (QStringList{"Общие", "Режимы", "Индикация", "Шлейфы", "Реле", "Ключи", "SMS", "SMS-К",
                                  "GSM-дозвон", "IP/UDP", "GPRS"}));
     QCOMPARE(w->PagesParam->tabText(w->PagesParam->indexOf(w->TabDebug)), QStringLiteral("Текст"));
+}
+
+void TestStartUp::pagesBuiltWhenShown() {
+    // A page built when first shown looks as it would have looked built at start-up, and unloading pages
+    // never shown gives the configuration that unloading them built at start-up gives.
+    TTempWorkspace ws;
+    QByteArray text = ConfigBytes("LAZY");
+    text.replace("la2-                                         ", QByteArray::fromStdString("la2-" + Cp1251FromUtf8("Ворота")));
+    WriteConfig(ws, QStringLiteral("config.ini"), text);
+    auto eager = StartProgram({});
+    auto lazy = StartProgram({}, TPageBuilding::WhenShown);
+    QVERIFY(!lazy->findChild<TStringGrid*>(QStringLiteral("SG_Shleifs")));
+
+    QTabBar* bar = lazy->PagesParam->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(lazy->PagesParam->indexOf(lazy->Page("Tab_Shleifs"))).center());
+    auto* grid = lazy->findChild<TStringGrid*>(QStringLiteral("SG_Shleifs"));
+    auto* reference = eager->findChild<TStringGrid*>(QStringLiteral("SG_Shleifs"));
+    QVERIFY(grid && reference);
+    QVERIFY(grid->isVisible());
+    QCOMPARE(grid->RowCount(), reference->RowCount());
+    for (int row = 0; row < grid->RowCount(); ++row)
+        for (int col = 0; col < grid->ColCount(); ++col) {
+            QCOMPARE(grid->Cells(col, row), reference->Cells(col, row));
+        }
+    QCOMPARE(grid->Cells(3, 2), QStringLiteral("Ворота"));
+
+    lazy->UnLoad_All();
+    eager->UnLoad_All();
+    QCOMPARE(ConfigFileBytes(lazy->Device()), ConfigFileBytes(eager->Device()));
 }
 
 QTEST_MAIN(TestStartUp)

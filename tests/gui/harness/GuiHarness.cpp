@@ -138,12 +138,13 @@ void TModalScript::Tick() {
     action(dialog);
 }
 
-std::unique_ptr<TForm2> StartProgram(const QStringList& arguments) {
+std::unique_ptr<TForm2> StartProgram(const QStringList& arguments, TPageBuilding building) {
     SetUpApplication();
     auto window = CreateMainWindow(arguments);
     QSignalSpy done(window.get(), &TForm2::FormShowDone);
     window->show();
     if (!done.wait(20000)) qWarning("the start-up load did not finish");
+    if (building == TPageBuilding::All) window->BuildAllPages();
     return window;
 }
 

@@ -62,24 +62,26 @@ void TForm2::FormCreate() {
                        "QTabBar::tab:selected { background: #fafafa; font-weight: bold; }"
                        "QTabBar::tab:!selected { margin-top: 2px; }"));
 
-    // (1) the reader's scratch command is a member; (2) the settings.
+    // The program's settings before anything that depends on them.
     settings_.ListPathSave = DefaultSaveFolder(settings_.ProgramPath);
     LoadProgramSettings(settings_);
 
     CreateListMode();
     CreateButtons();
 
-    // (7) the pages, created in their own order (which is also the tab order).
+    // The pages in tab order; each builds its controls when it is first shown or needed (TPage::BuildPage).
     pages_ = pageFactory_(*this, PagesParam);
-    for (TPage* page : pages_) page->Create();
     for (TPage* page : pages_) {
         const int index = PagesParam->addTab(page, page->Caption());
         PagesParam->setTabVisible(index, page->PageVisible());
     }
+    // The status line is the window's; the common page only hosts it.
+    if (TPage* host = Page(QStringLiteral("Tab_Common")); host || !pages_.isEmpty())
+        StaticTextStatus = new TStatusLine(host ? host : pages_.first());
     CreateDebugPage();
     connect(PagesParam, &QTabWidget::currentChanged, this, &TForm2::Tab_Show);
 
-    // (3), (6): tooltips and hints.
+    // Tooltips on or off, and the hints of the buttons, the open list and the tabs.
     AttachWindowHints();
     // Faces are painted again when the window is shown; painting them now keeps the row readable behind a
     // dialog of the start-up load.
@@ -134,7 +136,7 @@ void TForm2::CreateListMode() {
     ListFileConfig->setGeometry(5, 0, 785, 481);
     ListFileConfig->setRootIsDecorated(false);
     ListFileConfig->setColumnCount(4);
-    // (4), (5): fixed column widths that cannot be dragged.
+    // Fixed column widths that cannot be dragged.
     ListFileConfig->header()->setSectionResizeMode(QHeaderView::Fixed);
     ListFileConfig->header()->setStretchLastSection(false);
     const int widths[] = {25, 140, 185, 780};
@@ -193,14 +195,18 @@ TPage* TForm2::Page(const QString& name) const {
 void TForm2::Redraw_All() {
     for (const char* name : {"Tab_Common", "Tab_Mode", "Tab_Indic", "Tab_Shleifs", "Tab_Rele", "Tab_Keys", "Tab_SMS",
                              "Tab_SMSK", "Tab_GSM", "Tab_PK4", "Tab_GPRS"})
-        if (TPage* page = Page(QLatin1String(name))) page->Redraw();
+        if (TPage* page = Page(QLatin1String(name))) page->RedrawPage();
+}
+
+void TForm2::BuildAllPages() {
+    for (TPage* page : pages_) page->BuildPage();
 }
 
 void TForm2::UnLoad_All() {
     toolTipWindow_->setPalette(QToolTip::palette());
     for (const char* name : {"Tab_Mode", "Tab_Indic", "Tab_Shleifs", "Tab_Rele", "Tab_Keys", "Tab_SMS", "Tab_SMSK",
                              "Tab_GSM", "Tab_PK4", "Tab_GPRS", "Tab_Common"})
-        if (TPage* page = Page(QLatin1String(name))) page->UnLoad();
+        if (TPage* page = Page(QLatin1String(name))) page->UnLoadPage();
 }
 
 bool TForm2::Check_All(bool flag) {
@@ -209,7 +215,7 @@ bool TForm2::Check_All(bool flag) {
                              "Tab_GSM", "Tab_PK4", "Tab_GPRS", "Tab_Common"}) {
         TPage* page = Page(QLatin1String(name));
         if (!page) continue;
-        result = page->Check(flag);
+        result = page->CheckPage(flag);
         if (!result) break;
     }
     return result;
@@ -239,7 +245,10 @@ QWidget* TForm2::RememberedFocus(int slot) const {
 }
 
 void TForm2::Tab_Show(int index) {
-    if (auto* page = qobject_cast<TPage*>(PagesParam->widget(index))) page->TabShow();
+    if (auto* page = qobject_cast<TPage*>(PagesParam->widget(index))) {
+        page->BuildPage();
+        page->TabShow();
+    }
 }
 
 void TForm2::ButtonVisible(bool pageMode) {

@@ -5,6 +5,7 @@
 #include "DocumentSession.h"
 #include "Page.h"
 #include "ProgramSettings.h"
+#include "StatusLine.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -23,9 +24,6 @@ class QTabWidget;
 class QTimer;
 class QTreeWidget;
 class TFormDialogSetKeyConfig;
-
-// The kinds of status sentence.
-enum class TStatusKind { Default, Saved, Device };
 
 // The window caption without a file name.
 extern const QString kCaptionPrefix;
@@ -59,6 +57,8 @@ public:
     // "Печать": the pages unloaded without checks, then the report on the printer chosen in the print dialog.
     void B_PrintClick();
     bool Check_All(bool flag);
+    // Builds every page not built yet (pages are built when first shown or needed).
+    void BuildAllPages();
 
     // The document: the edited configuration, its file and the load workflows.
     TDocumentSession& Session() { return session_; }
@@ -94,6 +94,7 @@ public:
     QPushButton* B_OpenLIst;
     QPushButton* B_OpenDirectly;
     QLabel* LabelPozList;
+    TStatusLine* StaticTextStatus = nullptr; // hosted at the top of the first page
 
     TFormErrorMessage* FormErrorMessage = nullptr;
     TFormOkMessage* FormOkMessage = nullptr;

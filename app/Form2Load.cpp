@@ -3,7 +3,6 @@
 
 #include "FormError.h"
 #include "KeyDialogSource.h"
-#include "PageCommon.h"
 #include "QtText.h"
 
 #include "CryptoMessages.h"
@@ -11,7 +10,6 @@
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -61,51 +59,22 @@ void TForm2::ShowLoadFailure(const TLoadResult& result) {
 
 void TForm2::FormatStaticTextStatus(const QString& fileName, TStatusKind kind, const QString& dateText,
                                     const QString& versionText) {
-    QString sentence;
-    switch (kind) {
-    case TStatusKind::Default:
-        sentence = QStringLiteral("Конфигурация \"по-умолчанию\"");
-        break;
-    case TStatusKind::Saved:
-        sentence = QStringLiteral("Конфигурация сохраненная (") + versionText + QStringLiteral(") от ") + dateText +
-                   QStringLiteral(" года ");
-        break;
-    case TStatusKind::Device:
-        sentence = QStringLiteral("Конфигурация прибора (") + versionText + QStringLiteral(") от ") + dateText +
-                   QStringLiteral(" года ");
-        break;
-    }
-    QColor colour(0, 128, 0);
-    if (TDocumentSession::LockFileBeside(fileName)) {
+    QString sentence = StatusSentence(kind, dateText, versionText);
+    const bool armed = TDocumentSession::LockFileBeside(fileName);
+    if (armed) {
         FormErrorMessage->SetMessages(
             QStringLiteral("Прибор находится во взятом состоянии, редактирование параметров невозможно"),
             QStringLiteral("Для изменения параметров работы прибора необходимо снять его с охраны"), false, true);
         FormErrorMessage->exec();
         B_SaveToDevice->hide();
         B_SaveToDevice->setEnabled(false);
-        colour = Qt::red;
         sentence += QStringLiteral("(только чтение)");
-        session_.SetReadOnly(true);
     } else {
         B_SaveToDevice->setEnabled(true);
         B_SaveToDevice->setVisible(B_Open->isVisibleTo(this));
-        session_.SetReadOnly(false);
     }
-    if (auto* common = qobject_cast<TPageCommon*>(Page(QStringLiteral("Tab_Common")));
-        common && common->StaticTextStatus) {
-        QPalette pal = common->StaticTextStatus->palette();
-        pal.setColor(QPalette::WindowText, colour);
-        common->StaticTextStatus->setPalette(pal);
-        QLabel* status = common->StaticTextStatus;
-        status->setText(sentence);
-        // One line: a long sentence (long version text, long date format) takes a smaller font.
-        QFont font = status->font();
-        if (!status->property("k2mxPointSize").isValid()) status->setProperty("k2mxPointSize", font.pointSizeF());
-        font.setPointSizeF(status->property("k2mxPointSize").toReal());
-        while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(sentence) > status->width() - 2)
-            font.setPointSizeF(font.pointSizeF() - 0.5);
-        status->setFont(font);
-    }
+    session_.SetReadOnly(armed);
+    if (StaticTextStatus) StaticTextStatus->ShowSentence(sentence, armed);
 }
 
 void TForm2::SetCaptionFile(const QString& fileName) {
@@ -134,6 +103,8 @@ void TForm2::FormShow() {
         FormatStaticTextStatus(QString(), TStatusKind::Default, QString(), QString());
     SetCaptionFile(session_.FileName());
 
+    // The first page is built before it appears; the others wait until they are shown.
+    if (auto* first = qobject_cast<TPage*>(PagesParam->currentWidget())) first->BuildPage();
     PagesParam->show();
     PaintButtons();
     emit FormShowDone();

@@ -10,7 +10,7 @@ class TForm2;
 // time) and the tooltip hook that gives tabs and table columns their own hints.
 void SetUpApplication();
 
-// Steps 1 to 6 of the start-up: the program folder, the main window with its settings, hints and pages,
-// the dialogs, the lexer and configurations, the random generator. Showing the window runs its start-up
+// The start-up up to showing: the program folder, then the main window with its settings, hints, pages,
+// dialogs, document session and random generator. Showing the window runs its start-up
 // load. `arguments` is the command line without the program name.
 std::unique_ptr<TForm2> CreateMainWindow(const QStringList& arguments);

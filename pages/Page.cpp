@@ -21,6 +21,38 @@ TPage::TPage(IFrame& frame, TPageId page, int hint, int focusSlot, QWidget* pare
 
 bool TPage::Check(bool) { return !pageId_ || RunChecks(PageCheckList(*pageId_)); }
 
+void TPage::BuildPage() {
+    if (built_) return;
+    built_ = true;
+    const bool onScreen = isVisible();
+    Create();
+    // Controls made on a page already on screen show only when told to: show those not hidden on purpose.
+    if (onScreen)
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide) && !child->isWindow()) child->show();
+    if (redrawDue_) {
+        redrawDue_ = false;
+        Redraw();
+    }
+}
+
+void TPage::RedrawPage() {
+    if (built_)
+        Redraw();
+    else
+        redrawDue_ = true;
+}
+
+void TPage::UnLoadPage() {
+    BuildPage();
+    UnLoad();
+}
+
+bool TPage::CheckPage(bool flag) {
+    BuildPage();
+    return Check(flag);
+}
+
 void TPage::TabShow() {
     if (focusSlot_ < 0) return;
     QWidget* remembered = frame_.RememberedFocus(focusSlot_);

@@ -79,6 +79,17 @@ public:
     bool PageVisible() const { return pageVisible_; }
     void SetPageVisible(bool visible) { pageVisible_ = visible; }
 
+    // The window builds a page's controls when the page is first shown or first needed, not at start-up;
+    // the page itself needs nothing for it. The window calls these instead of the four operations:
+    // BuildPage runs Create once (then Redraw when one was asked for before); RedrawPage redraws a built page
+    // and leaves an unbuilt one to be drawn when it is built; UnLoadPage and CheckPage build the page first,
+    // so an unvisited page's unload and check work on controls drawn from the configuration, as always.
+    bool IsBuilt() const { return built_; }
+    void BuildPage();
+    void RedrawPage();
+    void UnLoadPage();
+    [[nodiscard]] bool CheckPage(bool flag);
+
     // The four operations. Create: build and prepare the controls (called once, in the window's order).
     // Redraw: configuration -> controls. UnLoad: controls -> configuration. Check: validate; true to go on.
     virtual void Create() = 0;
@@ -134,6 +145,8 @@ private:
     int hint_;
     int focusSlot_;
     bool pageVisible_ = true;
+    bool built_ = false;
+    bool redrawDue_ = false;
     std::optional<TPageId> pageId_;
 };
 

@@ -34,15 +34,6 @@ TPageCommon::TPageCommon(IFrame& frame, QWidget* parent)
     : TPage(frame, QStringLiteral("Tab_Common"), QStringLiteral("Общие"), 100, 0, parent) {}
 
 void TPageCommon::Create_Common() {
-    StaticTextStatus = new QLabel(this);
-    StaticTextStatus->setObjectName(QStringLiteral("StaticTextStatus"));
-    StaticTextStatus->setGeometry(8, 4, 761, 25);
-    QFont f = StaticTextStatus->font();
-    f.setBold(true);
-    f.setItalic(true);
-    f.setPointSize(11);
-    StaticTextStatus->setFont(f);
-
     const QFont fixed = FixedBold(font());
     auto keyRow = [&](const char* name, const QString& caption, int top, int maxLength, TEditFilter filter, int width,
                       QLabel*& label, QLineEdit*& edit) {

@@ -1,7 +1,7 @@
 #pragma once
 // The "Общие" page: the file key and the previous key, the remote-control password, the phone numbers of the
-// two SIM cards (for reference) and the balance control of both SIM cards. Its top line is the window's status
-// line StaticTextStatus.
+// two SIM cards (for reference) and the balance control of both SIM cards. Its top line hosts the window's
+// status line StaticTextStatus.
 #include "Page.h"
 
 #include <array>
@@ -28,9 +28,6 @@ public:
     void UnLoad_Common();
     // The balance periods, request codes and thresholds of both SIM cards, the password, the file key.
     bool Check_Common(bool flag);
-
-    // The status line: one line of bold italic text at the top of the page (set by the window).
-    QLabel* StaticTextStatus = nullptr;
 
     QLabel* L_Common_KEY = nullptr;
     QLineEdit* E_Common_KEY = nullptr;

@@ -47,13 +47,13 @@ class TRecordingPage : public TPage {
 public:
     TRecordingPage(IFrame& frame, const TPageRow& row, QStringList& log, QWidget* parent)
         : TPage(frame, QString::fromUtf8(row.name), QString::fromUtf8(row.caption), row.hint, row.slot, parent),
-          log_(log) {}
+          log_(log) {
+        // A page that holds no value hides itself before it is ever built.
+        if (FocusSlot() < 0) SetPageVisible(false);
+    }
     void Create() override {
         log_ << "Create " + objectName();
-        if (FocusSlot() < 0) {
-            SetPageVisible(false);
-            return;
-        }
+        if (FocusSlot() < 0) return;
         for (int i = 0; i < 2; ++i) {
             auto* label = new QLabel(QStringLiteral("Поле %1").arg(i + 1), this);
             label->setObjectName(QStringLiteral("L_%1").arg(i + 1));
@@ -82,7 +82,8 @@ struct TFrameUnderTest {
     QStringList log;
     std::unique_ptr<TForm2> window;
 
-    explicit TFrameUnderTest(const QString& settingsText = QString()) {
+    explicit TFrameUnderTest(const QString& settingsText = QString(),
+                             TPageBuilding building = TPageBuilding::All) {
         if (!settingsText.isEmpty()) ws.Write(QStringLiteral("settings/PPKOPK2MX2.ini"), settingsText.toUtf8());
         TProgramSettings settings;
         settings.ProgramPath = ws.Path() + QLatin1Char('/');
@@ -95,6 +96,7 @@ struct TFrameUnderTest {
         QSignalSpy done(window.get(), &TForm2::FormShowDone);
         window->show();
         done.wait(10000);
+        if (building == TPageBuilding::All) window->BuildAllPages();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
@@ -144,18 +146,40 @@ private slots:
 };
 
 void TestFrame::createAndRedrawOrder() {
-    TFrameUnderTest f;
-    // Creation happened before showing; the start-up load redrew every page once.
-    QCOMPARE(f.log.filter("Create"),
-             Logged("Create", {"Tab_Common", "Tab_Mode", "Tab_Indic", "Tab_Parts", "Tab_Shleifs", "Tab_Rele",
-                               "Tab_Keys", "Tab_SMS", "Tab_SMSK", "Tab_GSM", "Tab_PK4", "Tab_GPRS", "Tab_LAN"}));
-    const QStringList redraw{"Tab_Common", "Tab_Mode", "Tab_Indic", "Tab_Shleifs", "Tab_Rele", "Tab_Keys",
-                             "Tab_SMS",    "Tab_SMSK", "Tab_GSM",   "Tab_PK4",     "Tab_GPRS"};
-    QCOMPARE(f.Take("Redraw"), Logged("Redraw", redraw));
+    TFrameUnderTest f(QString(), TPageBuilding::WhenShown);
+    // Only the page on screen was built for the start-up; the others wait until they are shown or needed.
+    QCOMPARE(f.log, (QStringList{"Create Tab_Common", "Redraw Tab_Common"}));
+    QCOMPARE(f.window->findChildren<QLineEdit*>(QStringLiteral("E_1")).size(), 1);
+    f.log.clear();
+
+    // Showing a page builds it, draws it from the configuration and shows its controls.
+    QTabBar* bar = f.window->PagesParam->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(f.window->PagesParam->indexOf(f.Page("Tab_Rele"))).center());
+    QCOMPARE(f.window->PagesParam->currentWidget(), f.Page("Tab_Rele"));
+    QCOMPARE(f.log, (QStringList{"Create Tab_Rele", "Redraw Tab_Rele"}));
+    QVERIFY(f.Edit("Tab_Rele", 1)->isVisible());
+    f.log.clear();
+
+    // A redraw reaches the built pages at once; the others are drawn when built.
+    f.window->Redraw_All();
+    QCOMPARE(f.Take("Redraw"), Logged("Redraw", {"Tab_Common", "Tab_Rele"}));
+
+    // Unloading needs every page: the unbuilt ones are built and drawn first, in the unload order.
+    const QStringList order{"Tab_Mode", "Tab_Indic", "Tab_Shleifs", "Tab_Rele", "Tab_Keys", "Tab_SMS",
+                            "Tab_SMSK", "Tab_GSM",   "Tab_PK4",     "Tab_GPRS", "Tab_Common"};
     f.window->UnLoad_All();
-    QCOMPARE(f.Take("UnLoad"),
-             Logged("UnLoad", {"Tab_Mode", "Tab_Indic", "Tab_Shleifs", "Tab_Rele", "Tab_Keys", "Tab_SMS", "Tab_SMSK",
-                               "Tab_GSM", "Tab_PK4", "Tab_GPRS", "Tab_Common"}));
+    QStringList expected;
+    for (const QString& page : order) {
+        if (page != "Tab_Rele" && page != "Tab_Common") expected << "Create " + page << "Redraw " + page;
+        expected << "UnLoad " + page;
+    }
+    QCOMPARE(f.log, expected);
+    f.log.clear();
+    f.window->Redraw_All();
+    QCOMPARE(f.Take("Create"), QStringList());
+    // The pages that hold no value are never built.
+    QVERIFY(!f.Page("Tab_Parts")->IsBuilt());
+    QVERIFY(!f.Page("Tab_LAN")->IsBuilt());
 }
 
 void TestFrame::checkAll_data() {

@@ -1,15 +1,14 @@
 // The document session's open workflows without any window: which keys are asked for and why, what each
 // failure reports, and that a failed open leaves the edited configuration, its file and its text as they were.
-#include "CryFile.h"
+#include "CryProducer.h"
 #include "DocumentSession.h"
 #include "GuiHarness.h"
+#include "TestFiles.h"
 
 #include "Cp1251.h"
 
-#include <QFile>
+#include <QDir>
 #include <QTest>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -34,10 +33,6 @@ QByteArray PlainConfig(const QByteArray& alias) {
     return "Solanik-Config K2MX soft v.3.0\r\noa-" + alias + "\r\n";
 }
 
-void MakeFifo(const QString& path) {
-    QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
-}
-
 const int kFresh = int(TKeyRequest::Fresh);
 const int kWrong = int(TKeyRequest::AfterWrongKey);
 const int kBlank = int(TKeyRequest::AfterBlankKey);
@@ -60,7 +55,7 @@ void TestSession::openFile_data() {
     QTest::addColumn<int>("outcome");
     QTest::addColumn<int>("readError");
 
-    const QByteArray cry = MakeCryFile(PlainConfig("AFTER").toStdString(), "secret");
+    const QByteArray cry = QByteArray::fromStdString(cry::Make(PlainConfig("AFTER").toStdString(), "secret"));
     const int loaded = int(TLoadOutcome::Loaded);
     const int none = int(TReadError::None);
     QTest::newRow("plain") << "a.gsm" << PlainConfig("AFTER") << "" << QStringList{} << QList<int>{} << loaded << none;
@@ -106,7 +101,7 @@ void TestSession::openFile() {
     const QString before = ws.Write(QStringLiteral("before.ini"), PlainConfig("BEFORE"));
     const QString path = ws.Path(name);
     if (content == "<fifo>")
-        MakeFifo(path);
+        QVERIFY(MakeFifo(path.toStdU16String()));
     else if (content == "<folder>")
         QVERIFY(QDir().mkdir(path));
     else if (content != "<none>")

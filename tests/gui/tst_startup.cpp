@@ -1,12 +1,14 @@
 // Start-up of the program: command line, the default start-up files, plain and encrypted files, the
 // read-only state, files that cannot be read; the caption and the status line that result.
-#include "CryFile.h"
+#include "CryProducer.h"
 #include "Form2.h"
 #include "FormError.h"
 #include "FormSetKeyFile.h"
 #include "GuiHarness.h"
 #include "PageCommon.h"
 #include "QtText.h"
+#include "StringGrid.h"
+#include "TestFiles.h"
 
 #include "ConfigReader.h"
 #include "ConfigWriter.h"
@@ -21,10 +23,9 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -32,10 +33,11 @@ const QString kDefaultStatus = QStringLiteral("Конфигурация \"по-�
 const QDateTime kFileTime(QDate(2021, 3, 5), QTime(10, 0));
 
 QByteArray ConfigBytes(const QByteArray& deviceName) {
-    QFile f(QStringLiteral(K2MX_TEST_DATA "/defaults.ini"));
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QByteArray bytes = f.readAll();
-    return bytes.replace("oa-                                          ", "oa-" + deviceName + "\r\n");
+    return QByteArray::fromStdString(DefaultsWithAlias(deviceName.toStdString()));
+}
+
+QByteArray MakeCryFile(const std::string& text, const std::string& key) {
+    return QByteArray::fromStdString(cry::Make(text, key));
 }
 
 QString WriteConfig(TTempWorkspace& ws, const QString& name, const QByteArray& bytes) {
@@ -49,10 +51,6 @@ QString WriteConfig(TTempWorkspace& ws, const QString& name, const QByteArray& b
 QString SavedStatus() {
     return QStringLiteral("Конфигурация сохраненная (Config K2MX soft v. 3. 0) от ") +
            QLocale::system().toString(kFileTime.date(), QLocale::ShortFormat) + QStringLiteral(" года ");
-}
-
-bool MakeFifo(const QString& path) {
-    return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
 }
 
 QLabel* Status(TForm2& w) {
@@ -83,6 +81,7 @@ private slots:
     void noBreakSpaces_data();
     void noBreakSpaces();
     void windowFrame();
+    void pagesBuiltWhenShown();
 };
 
 void TestStartUp::plainFiles_data() {
@@ -310,7 +309,7 @@ void TestStartUp::notARegularFile() {
     if (iniKind == QLatin1String("folder"))
         QVERIFY(QDir(ws.Path()).mkdir(QStringLiteral("config.ini")));
     else
-        QVERIFY(MakeFifo(ws.Path(QStringLiteral("config.ini"))));
+        QVERIFY(MakeFifo(ws.Path(QStringLiteral("config.ini")).toStdU16String()));
     if (withCry) WriteConfig(ws, QStringLiteral("config.cry"), MakeCryFile(ConfigBytes("CRYPTED").toStdString(), "k"));
     TModalScript script;
     if (withCry)
@@ -384,6 +383,35 @@ void TestStartUp::windowFrame() {
     QCOMPARE(shown, (QStringList{"Общие", "Режимы", "Индикация", "Шлейфы", "Реле", "Ключи", "SMS", "SMS-К",
                                  "GSM-дозвон", "IP/UDP", "GPRS"}));
     QCOMPARE(w->PagesParam->tabText(w->PagesParam->indexOf(w->TabDebug)), QStringLiteral("Текст"));
+}
+
+void TestStartUp::pagesBuiltWhenShown() {
+    // A page built when first shown looks as it would have looked built at start-up, and unloading pages
+    // never shown gives the configuration that unloading them built at start-up gives.
+    TTempWorkspace ws;
+    QByteArray text = ConfigBytes("LAZY");
+    text.replace("la2-                                         ", QByteArray::fromStdString("la2-" + Cp1251FromUtf8("Ворота")));
+    WriteConfig(ws, QStringLiteral("config.ini"), text);
+    auto eager = StartProgram({});
+    auto lazy = StartProgram({}, TPageBuilding::WhenShown);
+    QVERIFY(!lazy->findChild<TStringGrid*>(QStringLiteral("SG_Shleifs")));
+
+    QTabBar* bar = lazy->PagesParam->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(lazy->PagesParam->indexOf(lazy->Page("Tab_Shleifs"))).center());
+    auto* grid = lazy->findChild<TStringGrid*>(QStringLiteral("SG_Shleifs"));
+    auto* reference = eager->findChild<TStringGrid*>(QStringLiteral("SG_Shleifs"));
+    QVERIFY(grid && reference);
+    QVERIFY(grid->isVisible());
+    QCOMPARE(grid->RowCount(), reference->RowCount());
+    for (int row = 0; row < grid->RowCount(); ++row)
+        for (int col = 0; col < grid->ColCount(); ++col) {
+            QCOMPARE(grid->Cells(col, row), reference->Cells(col, row));
+        }
+    QCOMPARE(grid->Cells(3, 2), QStringLiteral("Ворота"));
+
+    lazy->UnLoad_All();
+    eager->UnLoad_All();
+    QCOMPARE(ConfigFileBytes(lazy->Device()), ConfigFileBytes(eager->Device()));
 }
 
 QTEST_MAIN(TestStartUp)

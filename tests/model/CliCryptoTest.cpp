@@ -2,6 +2,7 @@
 #include "CliApp.h"
 #include "Cp1251.h"
 #include "CryProducer.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,9 @@ Output Tool(const std::vector<std::string>& args) {
     return {code, out.str(), err.str()};
 }
 
-void Spit(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+void Spit(const fs::path& path, const std::string& bytes) {
+    WriteFileBytes(path, bytes);
+}
 
 std::string Key32(const std::string& key) {
     std::string k = key;
@@ -87,10 +90,7 @@ TEST_F(CliCryptoTest, FailuresHaveTheirExitCodes) {
 
     EXPECT_EQ(Tool({"normalize", (dir / "missing.cry").string(), "--key", "k"}).code, ExitSignature);
 
-    std::ifstream in(cry, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    Spit(dir / "size.cry", bytes.str() + "x");
+    Spit(dir / "size.cry", ReadTestFile(cry) + "x");
     run = Tool({"normalize", (dir / "size.cry").string(), "--key", "secret"});
     EXPECT_EQ(run.code, ExitSize);
     EXPECT_NE(run.err.find("Ошибка размера файла конфигурации"), std::string::npos);

@@ -1,6 +1,7 @@
 // The k2mx tool: commands, exact output bytes, help, and exit codes for usage and file errors.
 #include "CliApp.h"
 #include "ConfigWriter.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -29,13 +30,12 @@ CliRun RunTool(const std::vector<std::string>& args) {
 }
 
 std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return ReadTestFile(path);
 }
 
-void Spit(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+void Spit(const fs::path& path, const std::string& bytes) {
+    WriteFileBytes(path, bytes);
+}
 
 class CliTest : public ::testing::Test {
 protected:
@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(CliTest, DefaultsToStandardOutputAndFile) {
-    const std::string fixture = Slurp(K2MX_TEST_DATA "/defaults.ini");
+    const std::string fixture = TestData("defaults.ini");
     const CliRun run = RunTool({"defaults"});
     EXPECT_EQ(run.code, ExitOk);
     EXPECT_EQ(run.out, fixture);
@@ -117,7 +117,7 @@ TEST_F(CliTest, FileErrorsNameTheFile) {
 TEST_F(CliTest, BinaryWritesExactBytes) {
     const std::string command = std::string(K2MX_CLI) + " defaults > " + (dir / "out.ini").string();
     ASSERT_EQ(std::system(command.c_str()), 0);
-    EXPECT_EQ(Slurp(dir / "out.ini"), Slurp(K2MX_TEST_DATA "/defaults.ini"));
+    EXPECT_EQ(Slurp(dir / "out.ini"), TestData("defaults.ini"));
     const std::string missing = std::string(K2MX_CLI) + " normalize " + (dir / "none").string() + " 2>/dev/null";
     const int status = std::system(missing.c_str());
     EXPECT_EQ(WEXITSTATUS(status), ExitFile);

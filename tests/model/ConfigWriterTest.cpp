@@ -3,6 +3,7 @@
 #include "ConfigDiff.h"
 #include "ConfigReader.h"
 #include "Cp1251.h"
+#include "TestFiles.h"
 #include "TextBox.h"
 
 #include <gtest/gtest.h>
@@ -28,11 +29,9 @@ std::string Unfilled(std::string line) {
 }
 
 TEST(ConfigWriter, DefaultFileMatchesTheFixtureLineByLine) {
-    std::ifstream in(K2MX_TEST_DATA "/defaults.ini", std::ios::binary);
-    ASSERT_TRUE(in) << "fixture missing";
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    const std::vector<std::string> fixture = SplitTextLines(bytes.str());
+    const std::string bytes = TestData("defaults.ini");
+    ASSERT_FALSE(bytes.empty()) << "fixture missing";
+    const std::vector<std::string> fixture = SplitTextLines(bytes);
     const std::vector<std::string> lines = DefaultLines();
     ASSERT_EQ(lines.size(), 344u);
     ASSERT_EQ(fixture.size(), 344u);
@@ -42,7 +41,7 @@ TEST(ConfigWriter, DefaultFileMatchesTheFixtureLineByLine) {
     }
     T_Command_DEVICE config;
     config.LoadDefaults();
-    EXPECT_EQ(ConfigFileBytes(config), bytes.str()); // CR LF after every line, the last one too
+    EXPECT_EQ(ConfigFileBytes(config), bytes); // CR LF after every line, the last one too
 }
 
 TEST(ConfigWriter, DefaultLinesNamedByTheirNumber) {

@@ -17,8 +17,8 @@
 
 #include <algorithm>
 
-TTempWorkspace::TTempWorkspace() : previous_(QDir::currentPath()) {
-    QDir::setCurrent(dir_.path());
+TTempWorkspace::TTempWorkspace() : dir_("workspace"), previous_(QDir::currentPath()) {
+    QDir::setCurrent(QString::fromStdString(dir_.Path().string()));
     SetSettingsStoreFile(SettingsFile());
 }
 
@@ -28,25 +28,24 @@ TTempWorkspace::~TTempWorkspace() {
 }
 
 QString TTempWorkspace::Path(const QString& name) const {
-    return name.isEmpty() ? dir_.path() : dir_.filePath(name);
+    const QDir folder(QString::fromStdString(dir_.Path().string()));
+    return name.isEmpty() ? folder.path() : folder.filePath(name);
 }
 
 QString TTempWorkspace::Write(const QString& name, const QByteArray& bytes) const {
     const QString path = Path(name);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+    WriteFileBytes(path.toStdU16String(), bytes.toStdString());
     return path;
 }
 
 QString TTempWorkspace::CopyFixture(const QString& fixture, const QString& name) const {
-    QFile f(QStringLiteral(K2MX_TEST_DATA "/") + fixture);
-    if (!f.open(QIODevice::ReadOnly)) return QString();
-    return Write(name, f.readAll());
+    const std::string bytes = TestData(fixture.toStdString());
+    if (bytes.empty()) return QString();
+    return Write(name, QByteArray::fromStdString(bytes));
 }
 
 QString TTempWorkspace::SettingsFile() const {
-    return dir_.filePath(QStringLiteral("settings/PPKOPK2MX2.ini"));
+    return Path(QStringLiteral("settings/PPKOPK2MX2.ini"));
 }
 
 TDialogSeen Describe(QWidget* dialog) {
@@ -139,12 +138,13 @@ void TModalScript::Tick() {
     action(dialog);
 }
 
-std::unique_ptr<TForm2> StartProgram(const QStringList& arguments) {
+std::unique_ptr<TForm2> StartProgram(const QStringList& arguments, TPageBuilding building) {
     SetUpApplication();
     auto window = CreateMainWindow(arguments);
     QSignalSpy done(window.get(), &TForm2::FormShowDone);
     window->show();
     if (!done.wait(20000)) qWarning("the start-up load did not finish");
+    if (building == TPageBuilding::All) window->BuildAllPages();
     return window;
 }
 

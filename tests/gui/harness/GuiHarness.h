@@ -4,7 +4,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
-#include <QTemporaryDir>
+
+#include "TestFiles.h"
 #include <QWidget>
 
 #include <functional>
@@ -29,7 +30,7 @@ public:
     QString SettingsFile() const;
 
 private:
-    QTemporaryDir dir_;
+    TTempFolder dir_;
     QString previous_;
 };
 
@@ -75,9 +76,13 @@ private:
     QList<TDialogSeen> seen_;
 };
 
+// Whether a started program builds all its pages at once (so a test finds every page's controls), or, as the
+// program itself does, each page when it is first shown.
+enum class TPageBuilding { All, WhenShown };
+
 // Starts the main window as the program does (arguments without the program name), shows it and waits
 // until its start-up load has finished.
-std::unique_ptr<TForm2> StartProgram(const QStringList& arguments);
+std::unique_ptr<TForm2> StartProgram(const QStringList& arguments, TPageBuilding building = TPageBuilding::All);
 
 // Types `text` into `target` one key event per character, any character (QTest's own helpers take ASCII
 // only).

@@ -2,6 +2,7 @@
 // Test producer of encrypted configuration files: the encryption direction, which the program never needs.
 // The block encryption is written straight from the round definition, without the decoder's tables.
 #include "Crc16.h"
+#include "CryptoFile.h"
 #include "CryptoLayout.h"
 #include "Gost28147.h"
 
@@ -94,5 +95,19 @@ struct File {
     std::string Header() const { return signature + lineBreak + alias + identifier; }
     std::string Build(size_t minFiller = 1) const { return Header() + Encrypt(Body(text, minFiller), keyBytes); }
 };
+
+// A whole file: `text` (Windows-1251) under the key as typed (trimmed and repeated as the reader does), with
+// `alias` and `identifier` cut or filled to their header widths.
+inline std::string Make(std::string_view text, std::string_view typedKey, std::string alias = "ALIAS",
+                        std::string identifier = "0123456789AB") {
+    File f;
+    f.text = std::string(text);
+    f.keyBytes = RepeatCryptoKey(typedKey);
+    alias.resize(kCryptoAliasLength, ' ');
+    identifier.resize(kCryptoIdentifierLength, '0');
+    f.alias = alias;
+    f.identifier = identifier;
+    return f.Build();
+}
 
 } // namespace cry

@@ -6,8 +6,8 @@
 
 class TForm2;
 
-// Application-wide settings made once: the tooltip timing (shown after 1000 ms of rest, never hidden by
-// time) and the tooltip hook that gives tabs and table columns their own hints.
+// Application-wide settings made once: Qt's own texts in Russian, the tooltip timing (shown after 1000 ms of
+// rest, never hidden by time) and the tooltip hook that gives tabs and table columns their own hints.
 void SetUpApplication();
 
 // Steps 1 to 6 of the start-up: the program folder, the main window with its settings, hints and pages,

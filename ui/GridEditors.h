@@ -42,12 +42,6 @@ public:
     int EditRow() const { return row_; }
     void SetEditRow(int row) { row_ = row; }
 
-    // Puts the text the editor opens with, in full even when it is longer than the maximum length: typing
-    // cannot make such a text longer, deleting shortens it until the maximum length applies again.
-    void OpenWithText(const QString& text);
-    // Gives back the maximum length an over-long opening text suspended (done once the value is stored).
-    void RestoreMaxLength();
-
 signals:
     void Exit();
 
@@ -59,12 +53,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void ShrinkMaxLength();
-
     TStringGrid* grid_;
     int column_;
     int row_ = 0;
-    int suspendedMaxLength_ = -1; // the maximum length while an over-long text is open, else -1
     QObject* clickOutside_;
 };
 

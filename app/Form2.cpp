@@ -4,6 +4,7 @@
 #include "FormError.h"
 #include "FormOk.h"
 #include "FormSetKeyFile.h"
+#include "MainButtons.h"
 #include "Pages.h"
 #include "Unit_SetColor.h"
 
@@ -28,21 +29,6 @@ const int kButtonTop = 486;
 const int kButtonHeight = 67;
 
 } // namespace
-
-const QStringList& MainButtonCaptions() {
-    static const QStringList captions{QStringLiteral("Открыть"),         QStringLiteral("Печать"),
-                                      QStringLiteral("В устройство..."), QStringLiteral("Сохранить"),
-                                      QStringLiteral("Связь"),           QStringLiteral("По-умолчанию"),
-                                      QStringLiteral("Настройки"),       QStringLiteral("Отменить"),
-                                      QStringLiteral("Открыть файл"),    QStringLiteral("Выбрать файл \"в ручную\""),
-                                      QStringLiteral("Генерация ключа"), QStringLiteral("Очистка ключа")};
-    return captions;
-}
-
-const TButtonPictures& MainPictures() {
-    static const TButtonPictures pictures = MainButtonPictures();
-    return pictures;
-}
 
 TForm2::TForm2(QStringList arguments, TProgramSettings settings, TPageFactory pages, QWidget* parent)
     : QWidget(parent), arguments_(std::move(arguments)), settings_(std::move(settings)),
@@ -86,8 +72,7 @@ void TForm2::FormCreate() {
 
     // (7) the pages, created in their own order (which is also the tab order).
     pages_ = pageFactory_(*this, PagesParam);
-    for (TPage* page : pages_)
-        page->Create();
+    for (TPage* page : pages_) page->Create();
     for (TPage* page : pages_) {
         const int index = PagesParam->addTab(page, page->Caption());
         PagesParam->setTabVisible(index, page->PageVisible());
@@ -153,8 +138,7 @@ void TForm2::CreateListMode() {
     ListFileConfig->header()->setSectionResizeMode(QHeaderView::Fixed);
     ListFileConfig->header()->setStretchLastSection(false);
     const int widths[] = {25, 140, 185, 780};
-    for (int i = 0; i < 4; ++i)
-        ListFileConfig->setColumnWidth(i, widths[i]);
+    for (int i = 0; i < 4; ++i) ListFileConfig->setColumnWidth(i, widths[i]);
     ListFileConfig->hide();
 
     TimerTestListConfig = new QTimer(this);
@@ -192,9 +176,8 @@ void TForm2::CreateRunObjects() {
     FormOkMessage = new TFormOkMessage(this);
     FormDialogSetKeyConfig = new TFormDialogSetKeyConfig(this);
 
-    // The lexer and its lexeme; the configurations are members, at their defaults.
-    lexer_ = std::make_unique<TLexPipe>();
-    lexema_ = std::make_unique<TLexema>();
+    // The session holds the lexer and both configurations; its text is shown on the text page.
+    connect(&session_, &TDocumentSession::TextChanged, this, &TForm2::ShowSessionText);
 
     // The single pseudo-random generator, seeded once from the high-resolution clock.
     random_.seed(
@@ -239,8 +222,7 @@ void TForm2::GotoItem(TPage* page, QWidget* control) {
         const int count = PagesParam->count();
         int index = PagesParam->currentIndex();
         for (int steps = 0; index != target && steps < count; ++steps) {
-            do
-                index = (index + 1) % count;
+            do index = (index + 1) % count;
             while (!PagesParam->isTabVisible(index));
             PagesParam->setCurrentIndex(index);
         }
@@ -275,9 +257,7 @@ void TForm2::ButtonVisible(bool pageMode) {
         TimerTestListConfig->start();
 }
 
-void TForm2::PaintButtons() {
-    PaintAllButtonFaces(this, MainPictures(), MainButtonCaptions());
-}
+void TForm2::PaintButtons() { PaintAllButtonFaces(this, MainPictures(), MainButtonCaptions()); }
 
 void TForm2::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

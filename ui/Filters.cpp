@@ -31,6 +31,10 @@ const TCodeSet& CodesOf(TEditFilter filter) {
         return kEditHexCodes;
     case TEditFilter::EditHexAndStar:
         return kEditHexAndStarCodes;
+    case TEditFilter::EditWord:
+        return kEditWordCodes;
+    case TEditFilter::EditDottedWord:
+        return kEditDottedWordCodes;
     }
     return kEditDigitalCodes;
 }

@@ -16,7 +16,18 @@
 class QLineEdit;
 class QWidget;
 
-enum class TEditFilter { EditTextSpace, EditText, EditPhoneNumber, EditDigital, EditHex, EditHexAndStar };
+// EditWord: a word value stored as typed ("." would end the value in the file, ";" start a comment);
+// EditDottedWord: the same with "." allowed, for a name the page stores with "," in place of ".".
+enum class TEditFilter {
+    EditTextSpace,
+    EditText,
+    EditPhoneNumber,
+    EditDigital,
+    EditHex,
+    EditHexAndStar,
+    EditWord,
+    EditDottedWord
+};
 
 // True when the filter's set holds the Windows-1251 code `code` (0..255).
 bool FilterAcceptsCode(TEditFilter filter, int code);

@@ -22,7 +22,8 @@ namespace {
 
 const TEditFilter kFilters[] = {TEditFilter::EditTextSpace, TEditFilter::EditText,
                                 TEditFilter::EditPhoneNumber, TEditFilter::EditDigital,
-                                TEditFilter::EditHex,         TEditFilter::EditHexAndStar};
+                                TEditFilter::EditHex,         TEditFilter::EditHexAndStar,
+                                TEditFilter::EditWord,        TEditFilter::EditDottedWord};
 const char* const kFilterNames[] = {"EditTextSpace", "EditText", "EditPhoneNumber",
                                     "EditDigital",   "EditHex",  "EditHexAndStar"};
 
@@ -184,6 +185,8 @@ private slots:
         QTest::newRow("digits: Delete") << 3 << true << 3 << u"90"_s << Delete << none << u"0"_s;
         QTest::newRow("hex: Delete") << 4 << false << 12 << u"AF"_s << Delete << none << u"F"_s;
         QTest::newRow("hex and star: Delete") << 5 << false << 12 << u"*1"_s << Delete << none << u"1"_s;
+        QTest::newRow("word: Delete") << 6 << true << 8 << u"a b"_s << Delete << none << u" b"_s;
+        QTest::newRow("dotted word: Delete") << 7 << true << 8 << u".b"_s << Delete << none << u"b"_s;
         // Shift+Delete cuts the selection.
         QTest::newRow("digits: Shift+Delete") << 3 << true << 3 << u"90"_s << ShiftDelete << none << QString();
         QTest::newRow("hex: Shift+Delete") << 4 << false << 12 << u"AF"_s << ShiftDelete << none << QString();
@@ -200,6 +203,8 @@ private slots:
             << 0 << false << 8 << none << ContextPaste << u"Зона №1, Ёж"_s << u"Зона 1 ж"_s;
         QTest::newRow("hex: drop") << 4 << false << 4 << none << Drop << u"0x1F-2A"_s << u"01F2"_s;
         QTest::newRow("hex and star: context menu") << 5 << false << 3 << none << ContextPaste << u"*1 2"_s << u"*12"_s;
+        QTest::newRow("word: context menu") << 6 << true << 6 << none << ContextPaste << u"a.b;c d"_s << u"abc d"_s;
+        QTest::newRow("dotted word: drop") << 7 << false << 10 << none << Drop << u"internet.;ru"_s << u"internet.r"_s;
         QTest::newRow("nothing to clean") << 3 << true << 3 << none << ContextPaste << u"42"_s << u"42"_s;
     }
     void editingAndInsertion() {

@@ -44,6 +44,7 @@ TForm2::~TForm2() {
 
 void TForm2::FormCreate() {
     setObjectName(QStringLiteral("Form2"));
+    SetCaptionFile(QString()); // the caption without a file until the start-up load names one, never empty
     setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint);
     setFixedSize(792, 556);

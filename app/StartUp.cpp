@@ -3,10 +3,12 @@
 #include "Form2.h"
 #include "Help.h"
 #include "ProgramSettings.h"
+#include "QtTranslation.h"
 
 #include <QApplication>
 
 void SetUpApplication() {
+    InstallQtTranslation(*qApp, QCoreApplication::applicationDirPath());
     ConfigureTooltips(*qApp);
 }
 

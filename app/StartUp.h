@@ -6,8 +6,8 @@
 
 class TForm2;
 
-// Application-wide settings made once: the tooltip timing (shown after 1000 ms of rest, never hidden by
-// time) and the tooltip hook that gives tabs and table columns their own hints.
+// Application-wide settings made once: Qt's own texts in Russian, the tooltip timing (shown after 1000 ms of
+// rest, never hidden by time) and the tooltip hook that gives tabs and table columns their own hints.
 void SetUpApplication();
 
 // The start-up up to showing: the program folder, then the main window with its settings, hints, pages,

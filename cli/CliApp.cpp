@@ -1,6 +1,7 @@
 #include "CliApp.h"
 
 #include "CliCommands.h"
+#include "Cp1251.h"
 
 #include <map>
 
@@ -88,6 +89,26 @@ const std::map<std::string, CommandEntry>& Commands() {
 
 bool IsHelp(const std::string& arg) { return arg == "--help" || arg == "-h"; }
 
+// Flags whose value is text for the model: it arrives in the terminal's encoding (UTF-8) and is turned into
+// Windows-1251 here. File names stay as the file system has them.
+const char* const kTextFlags[] = {"--key"};
+
+// Converts the text flags of `options`; false (with the message on `err`) when one cannot be converted.
+bool ConvertTextFlags(const std::string& command, CliOptions& options, std::ostream& err) {
+    for (const char* flag : kTextFlags) {
+        const auto found = options.values.find(flag);
+        if (found == options.values.end()) continue;
+        std::optional<std::string> converted = Cp1251FromUtf8Exact(found->second);
+        if (!converted) {
+            err << "k2mx " << command << ": " << flag << " '" << found->second
+                << "' has a character outside Windows-1251, which a file key cannot hold\n";
+            return false;
+        }
+        found->second = std::move(*converted);
+    }
+    return true;
+}
+
 } // namespace
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -135,5 +156,6 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         err << "k2mx " << args[0] << ": wrong number of arguments\n" << entry.help;
         return ExitUsage;
     }
+    if (!ConvertTextFlags(args[0], options, err)) return ExitUsage;
     return entry.run(options, out, err);
 }

@@ -67,15 +67,18 @@ std::u16string Utf16FromCp1251(std::string_view cp1251) {
     return out;
 }
 
-std::string Cp1251FromUtf8(std::string_view utf8, char replacement) {
-    std::string out;
-    out.reserve(utf8.size());
+namespace {
+
+// Calls `onChar(code)` for each character of `utf8`, with its Windows-1251 code, or -1 for a character the
+// code page lacks and for each malformed byte.
+template <typename F>
+void ForEachCp1251Code(std::string_view utf8, F&& onChar) {
     size_t i = 0;
     while (i < utf8.size()) {
         auto b = static_cast<unsigned char>(utf8[i]);
         int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
         if (extra < 0 || i + extra >= utf8.size() + (extra == 0 ? 1 : 0)) {
-            out += replacement;
+            onChar(-1);
             ++i;
             continue;
         }
@@ -90,13 +93,33 @@ std::string Cp1251FromUtf8(std::string_view utf8, char replacement) {
             cp = (cp << 6) | (c & 0x3F);
         }
         if (!ok) {
-            out += replacement;
+            onChar(-1);
             ++i;
             continue;
         }
-        out += ByteOf(cp, replacement);
+        onChar(Cp1251Code(cp));
         i += extra + 1;
     }
+}
+
+} // namespace
+
+std::string Cp1251FromUtf8(std::string_view utf8, char replacement) {
+    std::string out;
+    out.reserve(utf8.size());
+    ForEachCp1251Code(utf8, [&](int code) { out += code < 0 ? replacement : static_cast<char>(code); });
+    return out;
+}
+
+std::optional<std::string> Cp1251FromUtf8Exact(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    bool exact = true;
+    ForEachCp1251Code(utf8, [&](int code) {
+        if (code < 0) exact = false;
+        out += static_cast<char>(code);
+    });
+    if (!exact) return std::nullopt;
     return out;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The one codec between the model's Windows-1251 byte strings and the UTF-8 / UTF-16 of the edges.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,9 @@ std::u16string Utf16FromCp1251(std::string_view cp1251);
 // Characters without a Windows-1251 code become `replacement`; malformed UTF-8 bytes too.
 std::string Cp1251FromUtf8(std::string_view utf8, char replacement = '?');
 std::string Cp1251FromUtf16(std::u16string_view utf16, char replacement = '?');
+// The whole of `utf8` in Windows-1251, or nothing when it holds a character the code page lacks or a malformed
+// byte.
+std::optional<std::string> Cp1251FromUtf8Exact(std::string_view utf8);
 
 // Upper/lower case of Latin and Cyrillic Windows-1251 letters (Ё/ё included); other bytes unchanged.
 char Cp1251Upper(char c);

@@ -16,7 +16,7 @@ ensure_packages() {
     $sudo apt-get update -qq && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 }
 
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation)
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-liberation)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libgcrypt20-dev pkg-config poppler-utils)
 BENCH_PACKAGES=(libbenchmark-dev libgcrypt20-dev pkg-config)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)

@@ -1,9 +1,13 @@
 #pragma once
-// The coloured caption and message labels of the system's own dialogs.
+// The coloured caption and message labels of the system's own dialogs, and their title.
 #include <QColor>
 #include <QLabel>
 #include <QRect>
 #include <QString>
+
+// The system's own dialogs have no title text. The platform shows the program's name in place of an empty
+// title, so they carry a single blank, which shows as nothing.
+inline const QString kNoTitle = QStringLiteral(" ");
 
 struct TLabelStyle {
     QColor colour;

@@ -1,20 +1,47 @@
 #include "Filters.h"
 
 #include "Cp1251.h"
-#include "TextRoutines.h"
+#include "InputCharacterSets.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 
 namespace {
 
-bool IsHexLetter(int c) { return (c >= 0x41 && c <= 0x46) || (c >= 0x61 && c <= 0x66); }
+const TCodeSet& CodesOf(TEditFilter filter) {
+    switch (filter) {
+    case TEditFilter::EditTextSpace:
+        return kEditTextSpaceCodes;
+    case TEditFilter::EditText:
+        return kEditTextCodes;
+    case TEditFilter::EditPhoneNumber:
+        return kEditPhoneNumberCodes;
+    case TEditFilter::EditDigital:
+        return kEditDigitalCodes;
+    case TEditFilter::EditHex:
+        return kEditHexCodes;
+    case TEditFilter::EditHexAndStar:
+        return kEditHexAndStarCodes;
+    case TEditFilter::EditWord:
+        return kEditWordCodes;
+    case TEditFilter::EditDottedWord:
+        return kEditDottedWordCodes;
+    }
+    return kEditDigitalCodes;
+}
 
 // The characters of `text` as Unicode code points (a lone surrogate stays a surrogate and is refused).
-template <typename F> void ForEachCodePoint(const QString& text, F&& f) {
+template <typename F>
+void ForEachCodePoint(const QString& text, F&& f) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         char32_t cp = text.at(i).unicode();
         qsizetype width = 1;
@@ -37,12 +64,33 @@ bool AllAccepted(TEditFilter filter, const QString& text) {
 }
 
 // The direct child of `owner` of type T, if any.
-template <typename T> T* ChildOfType(const QObject* owner) {
+template <typename T>
+T* ChildOfType(const QObject* owner) {
     for (QObject* child : owner->children())
         if (auto* found = dynamic_cast<T*>(child)) return found;
     return nullptr;
 }
 
+// True when a key event carries no character: an editing or command key. Delete carries "\x7f" under X11,
+// Backspace "\b", Enter "\r"; such keys keep their meaning in every filtered field.
+bool IsEditingKey(const QKeyEvent* key) {
+    const QString text = key->text();
+    return text.isEmpty() || text.front().category() == QChar::Other_Control;
+}
+
+// The paste entry of a line edit's standard context menu, disconnected from QLineEdit::paste: the entry that
+// was connected to it (Qt has connected it by name or by pointer, depending on its version).
+QAction* TakePasteAction(const QMenu* menu, QLineEdit* edit) {
+    for (QAction* action : menu->actions())
+        if (QObject::disconnect(action, &QAction::triggered, edit, &QLineEdit::paste) ||
+            QObject::disconnect(action, SIGNAL(triggered()), edit, SLOT(paste())))
+            return action;
+    return nullptr;
+}
+
+// The key part of a filter, and the one place where every insertion into a filtered line edit is cleaned
+// by the field's set before the edit's maximum length cuts it: typed keys, Ctrl+V and Shift+Insert, the
+// context menu's paste, drag and drop, the middle-button paste of the selection, input methods.
 class TKeyFilter : public QObject {
 public:
     TKeyFilter(QWidget* control, TEditFilter filter) : QObject(control), filter_(filter) {
@@ -52,43 +100,87 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) return KeyPress(watched, static_cast<QKeyEvent*>(event));
-        if (event->type() == QEvent::InputMethod) {
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return KeyPress(edit, static_cast<QKeyEvent*>(event));
+        case QEvent::InputMethod: {
             auto* im = static_cast<QInputMethodEvent*>(event);
             if (!im->commitString().isEmpty() && !AllAccepted(filter_, im->commitString()))
                 im->setCommitString(FilterClean(filter_, im->commitString()), im->replacementStart(),
                                     im->replacementLength());
+            return false;
         }
-        return false;
+        case QEvent::ContextMenu:
+            return edit && ContextMenu(edit, static_cast<QContextMenuEvent*>(event));
+        case QEvent::Drop:
+            return edit && Drop(edit, static_cast<QDropEvent*>(event));
+        case QEvent::MouseButtonRelease:
+            return edit && MiddleButtonPaste(edit, static_cast<QMouseEvent*>(event));
+        default:
+            return false;
+        }
     }
 
 private:
-    bool KeyPress(QObject* watched, QKeyEvent* key) {
+    void InsertCleaned(QLineEdit* edit, const QString& text) const {
+        if (!edit->isReadOnly()) edit->insert(FilterClean(filter_, text));
+    }
+
+    bool KeyPress(QLineEdit* edit, QKeyEvent* key) const {
         if (key->matches(QKeySequence::Paste)) {
-            // Pasting by keyboard types the clipboard text: what the filter refuses is left out.
-            if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && !edit->isReadOnly())
-                edit->insert(FilterClean(filter_, QApplication::clipboard()->text()));
+            if (edit) InsertCleaned(edit, QApplication::clipboard()->text());
             return true;
         }
-        switch (key->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Escape:
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Backspace:
-            return false;
-        default:
-            break;
-        }
+        if (IsEditingKey(key)) return false;
         const Qt::KeyboardModifiers mods = key->modifiers();
         if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier)) return false; // a shortcut, not text
-        const QString text = key->text();
-        if (text.isEmpty()) return false; // navigation, function keys
-        return !AllAccepted(filter_, text);
+        return !AllAccepted(filter_, key->text());
+    }
+
+    // The edit's own menu, whose paste inserts the cleaned clipboard text.
+    bool ContextMenu(QLineEdit* edit, QContextMenuEvent* event) const {
+        QMenu* menu = edit->createStandardContextMenu();
+        if (!menu) return false;
+        if (QAction* paste = TakePasteAction(menu, edit)) {
+            connect(paste, &QAction::triggered, edit,
+                    [this, edit] { InsertCleaned(edit, QApplication::clipboard()->text()); });
+        }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
+        return true;
+    }
+
+    // A drop whose text needs cleaning reaches the edit again with the cleaned text, so that the edit places
+    // and selects it as it does any drop.
+    bool Drop(QLineEdit* edit, QDropEvent* event) {
+        if (forwarding_ || !event->mimeData() || !event->mimeData()->hasText()) return false;
+        const QString text = event->mimeData()->text();
+        const QString cleaned = FilterClean(filter_, text);
+        if (cleaned == text) return false;
+        QMimeData mime;
+        mime.setText(cleaned);
+        QDropEvent drop(event->position(), event->possibleActions(), &mime, event->buttons(), event->modifiers());
+        drop.setDropAction(event->dropAction());
+        forwarding_ = true;
+        QApplication::sendEvent(edit, &drop);
+        forwarding_ = false;
+        event->setDropAction(drop.dropAction());
+        event->setAccepted(drop.isAccepted());
+        return true;
+    }
+
+    // The middle button pastes the selection where the platform has one (X11).
+    bool MiddleButtonPaste(QLineEdit* edit, QMouseEvent* event) const {
+        if (event->button() != Qt::MiddleButton || !QApplication::clipboard()->supportsSelection()) return false;
+        if (edit->isReadOnly()) return false;
+        edit->deselect();
+        InsertCleaned(edit, QApplication::clipboard()->text(QClipboard::Selection));
+        return true;
     }
 
     TEditFilter filter_;
+    bool forwarding_ = false;
 };
 
 class TChangeFilter : public QObject {
@@ -109,28 +201,7 @@ private:
 
 } // namespace
 
-bool FilterAcceptsCode(TEditFilter filter, int c) {
-    if (c == 0x08) return true;
-    switch (filter) {
-    case TEditFilter::EditTextSpace:
-        return c == 0x20 || IsDigit(c) || (c >= 0x41 && c <= 0x7A) || (c >= 0xC0 && c <= 0xFF);
-    case TEditFilter::EditText:
-        return IsDigit(c) || (c >= 0x41 && c <= 0xFF);
-    case TEditFilter::EditPhoneNumber:
-        return c == 0x23 || c == 0x2A || c == 0x2B || IsDigit(c);
-    case TEditFilter::EditDigital:
-        return IsDigit(c);
-    case TEditFilter::EditHex:
-        return IsDigit(c) || IsHexLetter(c);
-    case TEditFilter::EditHexAndStar:
-        return c == 0x2A || IsDigit(c) || IsHexLetter(c);
-    case TEditFilter::EditWord:
-        return c >= 0x20 && c != 0x7F && c != '.' && c != ';';
-    case TEditFilter::EditDottedWord:
-        return c >= 0x20 && c != 0x7F && c != ';';
-    }
-    return false;
-}
+bool FilterAcceptsCode(TEditFilter filter, int code) { return CodesOf(filter).Has(code); }
 
 bool FilterAccepts(TEditFilter filter, char32_t ch) {
     const int code = Cp1251Code(ch);

@@ -1,20 +1,14 @@
 #pragma once
 // Input filters shared by every page: which characters a field lets the user type. A character is judged by
-// its Windows-1251 code; a character the code page lacks is refused. Each filter has a key part (the
-// keystroke is dropped silently when its character is not in the set) and a change part (after any change of
-// the text, such as a paste from the context menu, every character outside the set is deleted, and the caret
-// goes after the last character).
+// its Windows-1251 code; a character the code page lacks is refused. The sets are the model's
+// (InputCharacterSets.h). Each filter has a key part (the keystroke is dropped silently when its character is
+// not in the set) and a change part (after any change of the text every character outside the set is
+// deleted, and the caret goes after the last character).
 //
-// Sets (Windows-1251 codes; backspace 0x08 always passes):
-//   EditTextSpace   space 0x20, "0"-"9", 0x41-0x7A, 0xC0-0xFF (Cyrillic without Ё/ё)
-//   EditText        "0"-"9", every code 0x41-0xFF (no space, no punctuation below "A")
-//   EditPhoneNumber "#", "*", "+", "0"-"9"
-//   EditDigital     "0"-"9"
-//   EditHex         "0"-"9", "A"-"F", "a"-"f"
-//   EditHexAndStar  "*", "0"-"9", "A"-"F", "a"-"f"
-//   EditWord        every code from the space up except "." and ";" and DEL: a word value stored as typed
-//                   ("." would end the value in the file, ";" start a comment)
-//   EditDottedWord  the same with "." allowed: a name the page stores with "," in place of "."
+// Only characters are judged: editing keys (Delete, Backspace, Shift+Delete, the arrows, Home, End) and
+// shortcuts keep their meaning in every filtered field. Whatever is inserted into a field with a key filter,
+// typed, pasted (Ctrl+V, Shift+Insert, the context menu, the middle button) or dropped, is cleaned by the
+// field's set before the field's maximum length cuts it.
 #include <QString>
 
 #include <optional>
@@ -22,6 +16,8 @@
 class QLineEdit;
 class QWidget;
 
+// EditWord: a word value stored as typed ("." would end the value in the file, ";" start a comment);
+// EditDottedWord: the same with "." allowed, for a name the page stores with "," in place of ".".
 enum class TEditFilter {
     EditTextSpace,
     EditText,
@@ -40,11 +36,11 @@ bool FilterAccepts(TEditFilter filter, char32_t ch);
 // `text` without the characters the filter refuses (the change part's cleaning).
 QString FilterClean(TEditFilter filter, const QString& text);
 
-// Key part (the ..._KeyPress handler). Typed characters outside the set and control characters other than
-// backspace never reach the text. Enter, Esc and Tab keep their meaning for the control (an in-cell editor
-// closes on Enter and Esc). Shortcuts with Ctrl (copy, cut, select all, undo) keep theirs, except paste,
-// which inserts the clipboard text as if it were typed: refused characters are left out. A second call
-// replaces the control's key filter.
+// Key part (the ..._KeyPress handler). Typed characters outside the set never reach the text; keys that carry
+// no character (Enter, Esc, Tab, Delete, Backspace, the arrows) keep their meaning for the control (an
+// in-cell editor closes on Enter and Esc). Shortcuts with Ctrl (copy, cut, select all, undo) keep theirs.
+// Every paste and drop inserts its text cleaned: refused characters are left out. A second call replaces the
+// control's key filter.
 void SetKeyFilter(QWidget* control, TEditFilter filter);
 // The key filter `control` carries, if any.
 std::optional<TEditFilter> KeyFilterOf(const QWidget* control);

@@ -26,7 +26,7 @@ const TButtonPictures& Pictures() {
 
 TFormErrorMessage::TFormErrorMessage(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormErrorMessage"));
-    setWindowTitle(QString());
+    setWindowTitle(kNoTitle);
     setFixedSize(615, 282);
     setAutoFillBackground(true);
 

@@ -35,7 +35,7 @@ QLabel* MakeText(QWidget* parent, const QString& name, int top, const QColor& co
 
 TFormOkMessage::TFormOkMessage(QWidget* parent) : QDialog(parent, Qt::Tool) {
     setObjectName(QStringLiteral("FormOkMessage"));
-    setWindowTitle(QString());
+    setWindowTitle(kNoTitle);
     setFixedSize(617, 282);
     setAutoFillBackground(true);
     QPalette pal = palette();

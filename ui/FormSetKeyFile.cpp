@@ -10,6 +10,7 @@
 #include "Unit_SetColor.h"
 
 #include "Cp1251.h"
+#include "InputCharacterSets.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -49,14 +50,11 @@ QLabel* MakeNote(QWidget* parent, const QString& name, const QString& text, int 
 
 } // namespace
 
-bool IsKeyCharacter(QChar ch) {
-    const int code = Cp1251Code(ch.unicode());
-    return code == ' ' || (code >= '0' && code <= '9') || (code >= 65 && code <= 122) || (code >= 192 && code <= 255);
-}
+bool IsKeyCharacter(QChar ch) { return ch != u'\b' && kFileKeyCodes.Has(Cp1251Code(ch.unicode())); }
 
 TFormDialogSetKeyConfig::TFormDialogSetKeyConfig(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormDialogSetKeyConfig"));
-    setWindowTitle(QString());
+    setWindowTitle(kNoTitle);
     setFixedSize(780, 148);
 
     StaticTextRecomendation = MakeNote(this, QStringLiteral("StaticTextRecomendation"),

@@ -2,6 +2,7 @@
 
 #include "Filters.h"
 #include "Help.h"
+#include "WholeText.h"
 
 #include <QValidator>
 
@@ -103,7 +104,7 @@ void SG_Open_Edit(TStringGrid* grid) {
     const int row = grid->Row();
     QWidget* editor = grid->LinkedEditor(col, row);
     if (row < 1 || !editor || !grid->parentWidget()) return;
-    if (auto* edit = qobject_cast<TSGEdit*>(editor)) edit->RestoreMaxLength(); // before the tuning may change it
+    if (auto* edit = qobject_cast<TSGEdit*>(editor)) RestoreMaxLength(edit); // before the tuning may change it
     const QString tuned = SG_Edit_Tune(grid->Tag(), editor, col, row);
     const QString cell = grid->Cells(col, row);
     QRect rect = EditorRect(grid, col, row);
@@ -111,7 +112,7 @@ void SG_Open_Edit(TStringGrid* grid) {
     if (TSGEditorBase* base = SG_Editor(editor)) base->SetEditRow(row);
 
     if (auto* edit = qobject_cast<TSGEdit*>(editor)) {
-        edit->OpenWithText(tuned.isEmpty() ? cell : tuned);
+        SetWholeText(edit, tuned.isEmpty() ? cell : tuned);
         Present(grid, edit, rect);
         edit->selectAll();
     } else if (auto* list = qobject_cast<TSGComboBox*>(editor)) {

@@ -1,6 +1,7 @@
 #include "GridEditors.h"
 
 #include "StringGrid.h"
+#include "WholeText.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -201,32 +202,6 @@ TSGEdit::TSGEdit(TStringGrid* grid, int column)
     setFont(f);
     setFrame(false);
     Paint(this, kEditorColour);
-    connect(this, &QLineEdit::textChanged, this, &TSGEdit::ShrinkMaxLength);
-}
-
-void TSGEdit::OpenWithText(const QString& text) {
-    RestoreMaxLength();
-    if (text.size() > maxLength()) {
-        suspendedMaxLength_ = maxLength();
-        setMaxLength(int(text.size()));
-    }
-    setText(text);
-}
-
-void TSGEdit::RestoreMaxLength() {
-    if (suspendedMaxLength_ < 0) return;
-    const int limit = std::exchange(suspendedMaxLength_, -1);
-    setMaxLength(limit);
-}
-
-void TSGEdit::ShrinkMaxLength() {
-    if (suspendedMaxLength_ < 0 || text().size() >= maxLength()) return;
-    // The text got shorter: it may not grow back beyond its new length (nor beyond the maximum length).
-    const int length = std::max(suspendedMaxLength_, int(text().size()));
-    if (length == suspendedMaxLength_) suspendedMaxLength_ = -1;
-    const int caret = cursorPosition();
-    setMaxLength(length);
-    setCursorPosition(caret);
 }
 
 bool TSGEdit::event(QEvent* event) {
@@ -245,7 +220,7 @@ void TSGEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     if (!IsCellFocusChange(event->reason())) return;
     emit Exit();
-    RestoreMaxLength();
+    RestoreMaxLength(this); // the value is stored: an over-long opening text no longer needs its length
 }
 
 void TSGEdit::showEvent(QShowEvent* event) {

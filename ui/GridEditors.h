@@ -74,12 +74,6 @@ class TSGEdit : public QLineEdit, public TSGEditorBase {
 public:
     TSGEdit(TStringGrid* grid, int column);
 
-    // Puts the text the editor opens with, in full even when it is longer than the maximum length: typing
-    // cannot make such a text longer, deleting shortens it until the maximum length applies again.
-    void OpenWithText(const QString& text);
-    // Gives back the maximum length an over-long opening text suspended (done once the value is stored).
-    void RestoreMaxLength();
-
 signals:
     void Exit();
 
@@ -89,11 +83,6 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-
-private:
-    void ShrinkMaxLength();
-
-    int suspendedMaxLength_ = -1; // the maximum length while an over-long text is open, else -1
 };
 
 class TSGComboBox : public QComboBox, public TSGEditorBase {

@@ -4,15 +4,18 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QBasicTimer>
 #include <QHash>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimerEvent>
 #include <QToolTip>
 #include <QTreeView>
 
@@ -48,14 +51,46 @@ public:
     }
 };
 
+bool ShowsColumnHints(QWidget* control, const QPoint& pos);
+
+// The application-wide hook: every tooltip request goes through My_onShowHint. While a tooltip is on screen,
+// a mouse move over a tab bar or over a table with column hints has the tooltip evaluated again after the
+// re-show delay, so the hint follows the mouse from tab to tab and column to column (Qt itself would hide it
+// and wait the whole wake-up delay again once the tooltip has been up for a while).
 class THintHook : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::ToolTip && watched->isWidgetType())
+        if (!watched->isWidgetType()) return false;
+        if (event->type() == QEvent::ToolTip)
             return My_onShowHint(static_cast<QWidget*>(watched), static_cast<QHelpEvent*>(event));
+        if (event->type() == QEvent::MouseMove)
+            ScheduleReshow(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event));
         return false;
     }
+
+protected:
+    void timerEvent(QTimerEvent* event) override {
+        if (event->timerId() != reshow_.timerId()) return QObject::timerEvent(event);
+        reshow_.stop();
+        if (!target_ || !target_->isVisible() || !QToolTip::isVisible()) return;
+        QHelpEvent help(QEvent::ToolTip, target_->mapFromGlobal(globalPos_), globalPos_);
+        QApplication::sendEvent(target_, &help);
+    }
+
+private:
+    void ScheduleReshow(QWidget* control, const QMouseEvent* move) {
+        if (!g_hintsEnabled || move->buttons() != Qt::NoButton || !QToolTip::isVisible()) return;
+        const QPoint pos = move->position().toPoint();
+        if (!qobject_cast<QTabBar*>(control) && !ShowsColumnHints(control, pos)) return;
+        target_ = control;
+        globalPos_ = move->globalPosition().toPoint();
+        if (!reshow_.isActive()) reshow_.start(kTooltipReshowDelayMs, this);
+    }
+
+    QBasicTimer reshow_;
+    QPointer<QWidget> target_;
+    QPoint globalPos_;
 };
 
 void EnsureHook() {
@@ -172,6 +207,8 @@ TColumnPlace ColumnPlace(QWidget* control, const QPoint& pos) {
     }
     return place;
 }
+
+bool ShowsColumnHints(QWidget* control, const QPoint& pos) { return ColumnPlace(control, pos).view != nullptr; }
 
 QString ColumnHintText(const QAbstractItemView* view, int column) {
     const THintMap* map = THintMap::Of(view);

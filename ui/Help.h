@@ -67,3 +67,6 @@ void ConfigureTooltips(QApplication& app);
 
 // The rest time before a tooltip appears, in milliseconds.
 inline constexpr int kTooltipWakeUpDelayMs = 1000;
+// While a tooltip is shown, the time after a mouse move over a tab bar or a table with column hints before the
+// tooltip is evaluated again for the tab or column now under the mouse.
+inline constexpr int kTooltipReshowDelayMs = 50;

@@ -1,17 +1,32 @@
 // The error, confirmation and key dialogs: visible buttons, focus, what Enter, Escape, the close box and the
 // buttons give, the key field's filter and length, the last accepted key.
+#include "Form2.h"
 #include "FormError.h"
 #include "FormOk.h"
 #include "FormSetKeyFile.h"
 #include "GuiHarness.h"
+#include "QtTranslation.h"
+#include "StartUp.h"
 #include "Unit_SetColor.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
+
+using namespace Qt::StringLiterals;
 
 namespace {
+
+enum class TTitled { ErrorDialog, Confirmation, KeyDialog, MainWindow };
 
 enum class TErrorSetup { PageCheck, PageCheckWithDefault, NoticeContinue, FileErrorFix };
 
@@ -26,6 +41,7 @@ TModalScript& Answer(TModalScript& script, const QString& how) {
 } // namespace
 
 Q_DECLARE_METATYPE(TErrorSetup)
+Q_DECLARE_METATYPE(TTitled)
 
 class TestDialogs : public QObject {
     Q_OBJECT
@@ -38,6 +54,11 @@ private slots:
     void keyFilter_data();
     void keyFilter();
     void keyDialogResults();
+    void titleBars_data();
+    void titleBars();
+    void qtTextsAreRussian();
+    void qtTranslationFound_data();
+    void qtTranslationFound();
 };
 
 void TestDialogs::errorDialog_data() {
@@ -242,6 +263,94 @@ void TestDialogs::keyDialogResults() {
     QCOMPARE(PaintedCaption(dialog.BtnOK), QStringLiteral("Применить"));
     QCOMPARE(PaintedCaption(dialog.BtnCancel), QStringLiteral("Отказаться"));
     QCOMPARE(dialog.width(), 780);
+}
+
+// The title the platform window gets: the dialogs have none, which must not let the platform show the
+// program's name in its place; the main window has its caption from its creation, before the start-up load.
+void TestDialogs::titleBars_data() {
+    QTest::addColumn<TTitled>("window");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("error dialog") << TTitled::ErrorDialog << u" "_s;
+    QTest::newRow("confirmation dialog") << TTitled::Confirmation << u" "_s;
+    QTest::newRow("key dialog") << TTitled::KeyDialog << u" "_s;
+    QTest::newRow("main window before the start-up load") << TTitled::MainWindow << kCaptionPrefix;
+}
+
+void TestDialogs::titleBars() {
+    QFETCH(TTitled, window);
+    QFETCH(QString, title);
+    if (window == TTitled::MainWindow) {
+        TTempWorkspace ws;
+        auto w = CreateMainWindow({});
+        w->winId(); // the platform window exists before the window is shown
+        QVERIFY(w->windowHandle());
+        QCOMPARE(w->windowHandle()->title(), title);
+        return;
+    }
+    std::unique_ptr<QDialog> dialog;
+    if (window == TTitled::ErrorDialog) dialog = std::make_unique<TFormErrorMessage>();
+    if (window == TTitled::Confirmation) dialog = std::make_unique<TFormOkMessage>();
+    if (window == TTitled::KeyDialog) dialog = std::make_unique<TFormDialogSetKeyConfig>();
+    QString shown;
+    TModalScript script;
+    script.Then([&](QWidget* d) {
+        shown = d->windowHandle() ? d->windowHandle()->title() : u"<no platform window>"_s;
+        QTest::keyClick(d->focusWidget(), Qt::Key_Escape);
+    });
+    dialog->exec();
+    QVERIFY(script.Finished());
+    QCOMPARE(shown, title);
+}
+
+// After the program's start-up settings, the standard context menu of a field reads in Russian.
+void TestDialogs::qtTextsAreRussian() {
+    SetUpApplication();
+    TFormDialogSetKeyConfig dialog;
+    QStringList entries;
+    TModalScript script;
+    script.Then([&](QWidget* d) {
+        auto* field = d->findChild<QLineEdit*>(u"EditKEYConfig"_s);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(field, &event);
+        if (QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000)) {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            for (QAction* action : menu->actions())
+                if (!action->isSeparator()) entries << action->text().section(u'\t', 0, 0);
+            menu->close();
+        }
+        QTest::keyClick(field, Qt::Key_Escape);
+    });
+    dialog.exec();
+    QVERIFY(script.Finished());
+    QVERIFY2(entries.contains(u"В&ставить"_s), qPrintable(entries.join(u", "_s)));
+    QVERIFY(entries.contains(u"&Копировать"_s));
+}
+
+// Where the translation is taken from: beside the program when it carries one, else from Qt's own folder.
+void TestDialogs::qtTranslationFound_data() {
+    QTest::addColumn<QString>("copyTo"); // where the program folder holds a copy; "-": no program folder
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no copy beside the program: Qt's own") << QString() << u"qt"_s;
+    QTest::newRow("no program folder: Qt's own") << u"-"_s << u"qt"_s;
+    QTest::newRow("translations folder beside the program") << u"translations"_s << u"translations"_s;
+    QTest::newRow("the program's own folder") << u"."_s << u"."_s;
+}
+
+void TestDialogs::qtTranslationFound() {
+    QFETCH(QString, copyTo);
+    QFETCH(QString, expected);
+    const QString qtFile = QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).filePath(u"qtbase_ru.qm"_s);
+    QVERIFY2(QFile::exists(qtFile), "qtbase_ru.qm is not installed");
+    QTemporaryDir program;
+    QVERIFY(program.isValid());
+    if (!copyTo.isEmpty() && copyTo != u"-"_s) {
+        QVERIFY(QDir(program.path()).mkpath(copyTo));
+        QVERIFY(QFile::copy(qtFile, QDir(program.path()).filePath(copyTo + u"/qtbase_ru.qm"_s)));
+    }
+    const QString found = QtTranslationFile(copyTo == u"-"_s ? QString() : program.path());
+    const QString expectedFile =
+        expected == u"qt"_s ? qtFile : QDir::cleanPath(QDir(program.path()).filePath(expected + u"/qtbase_ru.qm"_s));
+    QCOMPARE(QDir::cleanPath(found), QDir::cleanPath(expectedFile));
 }
 
 QTEST_MAIN(TestDialogs)

@@ -1,15 +1,18 @@
 // The six input filters on real line edits: which typed characters each lets through (judged by their
-// Windows-1251 code), control characters, keyboard paste, and the cleaning of text pasted from the context
-// menu.
+// Windows-1251 code), control characters, editing keys, and the cleaning of every insertion (typed, pasted,
+// dropped) before the maximum length applies; the whole value given to a field with a maximum length.
 #include "Filters.h"
 #include "GuiHarness.h"
+#include "WholeText.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -19,7 +22,8 @@ namespace {
 
 const TEditFilter kFilters[] = {TEditFilter::EditTextSpace, TEditFilter::EditText,
                                 TEditFilter::EditPhoneNumber, TEditFilter::EditDigital,
-                                TEditFilter::EditHex,         TEditFilter::EditHexAndStar};
+                                TEditFilter::EditHex,         TEditFilter::EditHexAndStar,
+                                TEditFilter::EditWord,        TEditFilter::EditDottedWord};
 const char* const kFilterNames[] = {"EditTextSpace", "EditText", "EditPhoneNumber",
                                     "EditDigital",   "EditHex",  "EditHexAndStar"};
 
@@ -27,6 +31,25 @@ const char* const kFilterNames[] = {"EditTextSpace", "EditText", "EditPhoneNumbe
 void Type(QWidget* target, const QString& text, Qt::Key key = Qt::Key_unknown) {
     QTest::sendKeyEvent(QTest::Press, target, key, text, Qt::NoModifier);
     QTest::sendKeyEvent(QTest::Release, target, key, text, Qt::NoModifier);
+}
+
+// Sends one key event with the text the platform gives it.
+void SendKey(QWidget* target, Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::sendKeyEvent(QTest::Press, target, key, text, modifiers);
+    QTest::sendKeyEvent(QTest::Release, target, key, text, modifiers);
+}
+
+// Drops `text` from another application at the end of the edit's text.
+bool DropText(QLineEdit* edit, const QString& text) {
+    QMimeData mime;
+    mime.setText(text);
+    const QPointF at(edit->width() - 4, edit->height() / 2);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &drop);
+    return drop.isAccepted();
 }
 
 // Pastes the clipboard through the edit's own context menu.
@@ -37,13 +60,15 @@ bool PasteFromContextMenu(QLineEdit* edit) {
         return false;
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QAction* paste = nullptr;
-    for (QAction* a : menu->actions()) // the menu's untranslated "&Paste" entry
-        if (a->objectName() == u"edit-paste"_s || a->text().startsWith(u"&Paste"_s)) paste = a;
+    for (QAction* a : menu->actions()) // the menu's "Paste" entry, untranslated or translated
+        if (a->text().startsWith(u"&Paste"_s) || a->text().startsWith(u"В&ставить"_s)) paste = a;
     if (!paste || !paste->isEnabled()) return false;
     paste->trigger();
     menu->close();
     return true;
 }
+
+enum TAction { Delete, ShiftDelete, ContextPaste, CtrlV, ShiftInsert, Drop };
 
 struct TEditWindow {
     QWidget window;
@@ -59,6 +84,8 @@ struct TEditWindow {
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(TAction)
 
 class TestFilters : public QObject {
     Q_OBJECT
@@ -138,34 +165,90 @@ private slots:
         QCOMPARE(w.edit->text(), u"12"_s);
     }
 
-    // Text pasted from the context menu is cleaned by the change filter; the caret goes to the end.
-    void pasteFromContextMenu_data() {
+    // Editing keys and every way of inserting text, for every filter kind, on a field set up as the pages and
+    // grid editors set theirs up (key filter, with or without the change filter, and a maximum length). Delete
+    // and Shift+Delete carry the text the X11 platform gives them ("\x7f"): they keep their meaning. Inserted
+    // text is cleaned by the field's set before the maximum length cuts it, also where no change filter runs.
+    void editingAndInsertion_data() {
         QTest::addColumn<int>("filter");
+        QTest::addColumn<bool>("cleaned");
+        QTest::addColumn<int>("maxLength");
         QTest::addColumn<QString>("before");
-        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<TAction>("action");
+        QTest::addColumn<QString>("payload");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("phone") << 2 << QString() << u"+7 (900) 000-00-01"_s << u"+79000000001"_s;
-        QTest::newRow("phone with # and *") << 2 << QString() << u"*#1 2"_s << u"*#12"_s;
-        QTest::newRow("digits") << 3 << u"5"_s << u"12 34x"_s << u"51234"_s;
-        QTest::newRow("text with spaces") << 0 << QString() << u"Зона №1 Ёж"_s << u"Зона 1 ж"_s;
-        QTest::newRow("text") << 1 << QString() << u"a b-c Ё"_s << u"abcЁ"_s;
-        QTest::newRow("hex") << 4 << QString() << u"0x1F g"_s << u"01F"_s;
-        QTest::newRow("hex and star") << 5 << QString() << u"*12 ab"_s << u"*12ab"_s;
-        QTest::newRow("nothing to clean") << 3 << QString() << u"42"_s << u"42"_s;
+        const QString none;
+        // Delete at the start of the text, after Home.
+        QTest::newRow("text with spaces: Delete") << 0 << false << 8 << u"ab"_s << Delete << none << u"b"_s;
+        QTest::newRow("text: Delete") << 1 << false << 8 << u"ab"_s << Delete << none << u"b"_s;
+        QTest::newRow("phone: Delete") << 2 << true << 16 << u"+7"_s << Delete << none << u"7"_s;
+        QTest::newRow("digits: Delete") << 3 << true << 3 << u"90"_s << Delete << none << u"0"_s;
+        QTest::newRow("hex: Delete") << 4 << false << 12 << u"AF"_s << Delete << none << u"F"_s;
+        QTest::newRow("hex and star: Delete") << 5 << false << 12 << u"*1"_s << Delete << none << u"1"_s;
+        QTest::newRow("word: Delete") << 6 << true << 8 << u"a b"_s << Delete << none << u" b"_s;
+        QTest::newRow("dotted word: Delete") << 7 << true << 8 << u".b"_s << Delete << none << u"b"_s;
+        // Shift+Delete cuts the selection.
+        QTest::newRow("digits: Shift+Delete") << 3 << true << 3 << u"90"_s << ShiftDelete << none << QString();
+        QTest::newRow("hex: Shift+Delete") << 4 << false << 12 << u"AF"_s << ShiftDelete << none << QString();
+        // Pastes and drops, each cleaned before the maximum length applies.
+        QTest::newRow("phone: context menu")
+            << 2 << true << 16 << none << ContextPaste << u"+7 (900) 000-00-01"_s << u"+79000000001"_s;
+        QTest::newRow("phone with # and *: Ctrl+V") << 2 << true << 16 << none << CtrlV << u"*#1 2"_s << u"*#12"_s;
+        QTest::newRow("digits: context menu") << 3 << true << 3 << none << ContextPaste << u" 120"_s << u"120"_s;
+        QTest::newRow("digits: drop") << 3 << true << 5 << u"5"_s << Drop << u"12 34x"_s << u"51234"_s;
+        QTest::newRow("text: context menu") << 1 << false << 8 << none << ContextPaste << u"a.b, c"_s << u"abc"_s;
+        QTest::newRow("text: drop") << 1 << false << 8 << none << Drop << u"a.b c-Ё|"_s << u"abcЁ|"_s;
+        QTest::newRow("text: Shift+Insert") << 1 << false << 4 << none << ShiftInsert << u"a b-c.de"_s << u"abcd"_s;
+        QTest::newRow("text with spaces: context menu")
+            << 0 << false << 8 << none << ContextPaste << u"Зона №1, Ёж"_s << u"Зона 1 ж"_s;
+        QTest::newRow("hex: drop") << 4 << false << 4 << none << Drop << u"0x1F-2A"_s << u"01F2"_s;
+        QTest::newRow("hex and star: context menu") << 5 << false << 3 << none << ContextPaste << u"*1 2"_s << u"*12"_s;
+        QTest::newRow("word: context menu") << 6 << true << 6 << none << ContextPaste << u"a.b;c d"_s << u"abc d"_s;
+        QTest::newRow("dotted word: drop") << 7 << false << 10 << none << Drop << u"internet.;ru"_s << u"internet.r"_s;
+        QTest::newRow("nothing to clean") << 3 << true << 3 << none << ContextPaste << u"42"_s << u"42"_s;
     }
-    void pasteFromContextMenu() {
+    void editingAndInsertion() {
         QFETCH(int, filter);
+        QFETCH(bool, cleaned);
+        QFETCH(int, maxLength);
         QFETCH(QString, before);
-        QFETCH(QString, pasted);
+        QFETCH(TAction, action);
+        QFETCH(QString, payload);
         QFETCH(QString, expected);
         TEditWindow w;
         QVERIFY(w.Ready());
-        SetEditFilter(w.edit, kFilters[filter]);
+        if (cleaned)
+            SetEditFilter(w.edit, kFilters[filter]);
+        else
+            SetKeyFilter(w.edit, kFilters[filter]);
+        w.edit->setMaxLength(maxLength);
         w.edit->setText(before);
-        QApplication::clipboard()->setText(pasted);
-        QVERIFY(PasteFromContextMenu(w.edit));
+        QApplication::clipboard()->setText(payload);
+        switch (action) {
+        case Delete:
+            QTest::keyClick(w.edit, Qt::Key_Home);
+            SendKey(w.edit, Qt::Key_Delete, u"\x7f"_s);
+            break;
+        case ShiftDelete:
+            w.edit->selectAll();
+            SendKey(w.edit, Qt::Key_Delete, u"\x7f"_s, Qt::ShiftModifier);
+            QCOMPARE(QApplication::clipboard()->text(), before);
+            break;
+        case ContextPaste:
+            QVERIFY(PasteFromContextMenu(w.edit));
+            break;
+        case CtrlV:
+            SendKey(w.edit, Qt::Key_V, u"\x16"_s, Qt::ControlModifier);
+            break;
+        case ShiftInsert:
+            SendKey(w.edit, Qt::Key_Insert, QString(), Qt::ShiftModifier);
+            break;
+        case Drop:
+            QVERIFY(DropText(w.edit, payload));
+            break;
+        }
         QCOMPARE(w.edit->text(), expected);
-        QCOMPARE(w.edit->cursorPosition(), int(expected.size()));
+        if (cleaned) QCOMPARE(w.edit->cursorPosition(), int(expected.size()));
     }
 
     // After every change of a cleaned field the caret goes after the last character, also when nothing had
@@ -220,6 +303,49 @@ private slots:
         // Other shortcuts keep their meaning.
         QTest::keyClick(w.edit, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(w.edit->selectedText(), u"abcdabcd"_s);
+    }
+
+    // A value given to a field with SetWholeText shows whole, also beyond the maximum length, and stays whole
+    // until the user shortens it; typing and pasting never make it longer. `keys`: characters typed one by
+    // one, "\b" for Backspace, "^" for Ctrl+V of the clipboard "9".
+    void wholeValueGivenToAField_data() {
+        QTest::addColumn<bool>("digitFilter");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("longer value shown whole") << false << u"12345"_s << QString() << u"12345"_s;
+        QTest::newRow("typing adds nothing to it") << false << u"12345"_s << u"6"_s << u"12345"_s;
+        QTest::newRow("nor does a paste") << true << u"12345"_s << u"^"_s << u"12345"_s;
+        QTest::newRow("deleting shortens it down to the limit") << false << u"12345"_s << u"\b\b\b90"_s << u"129"_s;
+        QTest::newRow("a shorter value keeps the limit") << true << u"12"_s << u"34"_s << u"123"_s;
+    }
+    void wholeValueGivenToAField() {
+        QFETCH(bool, digitFilter);
+        QFETCH(QString, value);
+        QFETCH(QString, keys);
+        QFETCH(QString, expected);
+        TEditWindow w;
+        QVERIFY(w.Ready());
+        if (digitFilter) SetEditFilter(w.edit, TEditFilter::EditDigital);
+        w.edit->setMaxLength(3);
+        SetWholeText(w.edit, u"ab"_s); // an earlier value must not leave its length behind
+        SetWholeText(w.edit, value);
+        w.edit->end(false);
+        QApplication::clipboard()->setText(u"9"_s);
+        for (QChar key : keys) {
+            if (key == u'\b')
+                QTest::keyClick(w.edit, Qt::Key_Backspace);
+            else if (key == u'^')
+                QTest::keyClick(w.edit, Qt::Key_V, Qt::ControlModifier);
+            else
+                Type(w.edit, QString(key));
+        }
+        QCOMPARE(w.edit->text(), expected);
+        QCOMPARE(TypingLimit(w.edit), 3);
+        // The next value given to the field is judged against its own maximum length again.
+        SetWholeText(w.edit, u"7"_s);
+        TypeText(w.edit, u"888"_s);
+        QCOMPARE(w.edit->text(), u"788"_s);
     }
 
     // A second key filter replaces the first (the users grid turns EditHex into EditHexAndStar).

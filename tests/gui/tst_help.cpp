@@ -141,6 +141,8 @@ private slots:
     void wakeUpDelayIsOneSecond();
     void restingMouseShowsTabHintAfterOneSecond();
     void tooltipStaysWhileMouseRests();
+    void hintFollowsTheMouseAfterALongRest_data();
+    void hintFollowsTheMouseAfterALongRest();
 };
 
 void TestHelp::init() {
@@ -515,6 +517,55 @@ void TestHelp::tooltipStaysWhileMouseRests() {
     QTest::qWait(11000);
     QVERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), HintText(12));
+}
+
+// After the mouse has rested on a tab or a column for a while, moving it on to the next one re-evaluates the
+// hint within the re-show delay, well before the wake-up delay would have passed again.
+void TestHelp::hintFollowsTheMouseAfterALongRest_data() {
+    QTest::addColumn<bool>("grid");
+    QTest::newRow("tab to tab") << false;
+    QTest::newRow("column to column") << true;
+}
+
+void TestHelp::hintFollowsTheMouseAfterALongRest() {
+    QFETCH(bool, grid);
+    ConfigureTooltips(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    std::unique_ptr<TPages> pages;
+    std::unique_ptr<TGrid> table;
+    QWidget* window = nullptr;
+    QWidget* target = nullptr;
+    QPoint from, to;
+    QString first, second;
+    if (grid) {
+        table = std::make_unique<TGrid>();
+        QVERIFY(table->ready);
+        window = &table->window;
+        target = table->table->viewport();
+        from = table->CellCentre(1, 1);
+        to = table->CellCentre(1, 2);
+        first = HintText(511);
+        second = HintText(512);
+    } else {
+        pages = std::make_unique<TPages>();
+        QVERIFY(pages->ready);
+        window = &pages->tabs;
+        target = pages->tabs.tabBar();
+        from = pages->TabCentre(2);
+        to = pages->TabCentre(3);
+        first = HintText(500);
+        second = HintText(1200);
+    }
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+
+    QTest::mouseMove(target, from);
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 3000);
+    QCOMPARE(QToolTip::text(), first);
+    QTest::qWait(2500); // longer than the platform's own quick re-show after a tooltip appeared
+    QVERIFY(QToolTip::isVisible());
+    QTest::mouseMove(target, to);
+    QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), second, 600);
+    QVERIFY(QToolTip::isVisible());
 }
 
 QTEST_MAIN(TestHelp)

@@ -96,6 +96,34 @@ TEST_F(CliCryptoTest, FailuresHaveTheirExitCodes) {
     EXPECT_NE(run.err.find("Ошибка размера файла конфигурации"), std::string::npos);
 }
 
+// A key typed in the terminal arrives as UTF-8 and opens the file made with the same key in Windows-1251; a
+// key the code page cannot hold is refused before any file is read.
+TEST_F(CliCryptoTest, KeyFromTheTerminalIsConvertedToWindows1251) {
+    struct Case {
+        const char* typed; // UTF-8, as the terminal passes it
+        int code;
+    };
+    const Case cases[] = {
+        {"Пароль_2026", ExitOk},
+        {"Ёлка №5 € ", ExitOk},  // Windows-1251 characters outside the Cyrillic block
+        {"Ключ✓", ExitUsage},    // U+2713 has no Windows-1251 code
+        {"ключ\xff", ExitUsage}, // not UTF-8
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::string key = Cp1251FromUtf8(c.typed);
+        const std::string cry = MakeCry("k.cry", kText, key.substr(0, key.find_last_not_of(' ') + 1));
+        const Output run = Tool({"normalize", cry, "--key", c.typed});
+        EXPECT_EQ(run.code, c.code) << run.err;
+        if (c.code == ExitOk) {
+            EXPECT_NE(run.out.find("ks1-" + key.substr(0, key.find_last_not_of(' ') + 1)), std::string::npos);
+        } else {
+            EXPECT_NE(run.err.find("outside Windows-1251"), std::string::npos) << run.err;
+            EXPECT_TRUE(run.out.empty());
+        }
+    }
+}
+
 TEST_F(CliCryptoTest, ListShowsPlainThenEncryptedSortedByName) {
     Spit(dir / "b.ini", Cp1251FromUtf8("oa-Склад\r\ngi-ABC\r\n"));
     Spit(dir / "A.INI", "ca-3\r\n");

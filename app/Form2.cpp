@@ -1,8 +1,11 @@
 #include "Form2.h"
 
 #include "ButtonPictures.h"
+#include "FormConfig.h"
 #include "FormError.h"
+#include "FormLogicalDisks.h"
 #include "FormOk.h"
+#include "FormPathTree.h"
 #include "FormSetKeyFile.h"
 #include "Pages.h"
 #include "Unit_SetColor.h"
@@ -85,8 +88,7 @@ void TForm2::FormCreate() {
 
     // (7) the pages, created in their own order (which is also the tab order).
     pages_ = pageFactory_(*this, PagesParam);
-    for (TPage* page : pages_)
-        page->Create();
+    for (TPage* page : pages_) page->Create();
     for (TPage* page : pages_) {
         const int index = PagesParam->addTab(page, page->Caption());
         PagesParam->setTabVisible(index, page->PageVisible());
@@ -152,8 +154,7 @@ void TForm2::CreateListMode() {
     ListFileConfig->header()->setSectionResizeMode(QHeaderView::Fixed);
     ListFileConfig->header()->setStretchLastSection(false);
     const int widths[] = {25, 140, 185, 780};
-    for (int i = 0; i < 4; ++i)
-        ListFileConfig->setColumnWidth(i, widths[i]);
+    for (int i = 0; i < 4; ++i) ListFileConfig->setColumnWidth(i, widths[i]);
     ListFileConfig->hide();
 
     TimerTestListConfig = new QTimer(this);
@@ -187,9 +188,20 @@ void TForm2::CreateRunObjects() {
     toolTipWindow_->setAutoFillBackground(true);
     toolTipWindow_->setPalette(QToolTip::palette());
     toolTipWindow_->hide();
+    FormLogicalDisks = new TFormLogicalDisks(this);
     FormErrorMessage = new TFormErrorMessage(this);
     FormOkMessage = new TFormOkMessage(this);
+    DialogConfig = new TDialogConfig(
+        settings_, *FormErrorMessage,
+        [this](const QString& current) {
+            FormSelectPathTree->ChosenPath = current;
+            return FormSelectPathTree->exec() == mrOk ? std::optional<QString>(FormSelectPathTree->ChosenPath)
+                                                      : std::nullopt;
+        },
+        this);
     FormDialogSetKeyConfig = new TFormDialogSetKeyConfig(this);
+    FormSelectPathTree = new TFormSelectPathTree(this);
+    connect(B_Config, &QPushButton::clicked, this, &TForm2::B_ConfigClick);
 
     // The lexer and its lexeme; the configurations are members, at their defaults.
     lexer_ = std::make_unique<TLexPipe>();
@@ -238,8 +250,7 @@ void TForm2::GotoItem(TPage* page, QWidget* control) {
         const int count = PagesParam->count();
         int index = PagesParam->currentIndex();
         for (int steps = 0; index != target && steps < count; ++steps) {
-            do
-                index = (index + 1) % count;
+            do index = (index + 1) % count;
             while (!PagesParam->isTabVisible(index));
             PagesParam->setCurrentIndex(index);
         }
@@ -274,9 +285,9 @@ void TForm2::ButtonVisible(bool pageMode) {
         TimerTestListConfig->start();
 }
 
-void TForm2::PaintButtons() {
-    PaintAllButtonFaces(this, MainPictures(), MainButtonCaptions());
-}
+void TForm2::B_ConfigClick() { DialogConfig->exec(); }
+
+void TForm2::PaintButtons() { PaintAllButtonFaces(this, MainPictures(), MainButtonCaptions()); }
 
 void TForm2::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

@@ -23,7 +23,10 @@ class QPushButton;
 class QTabWidget;
 class QTimer;
 class QTreeWidget;
+class TDialogConfig;
 class TFormDialogSetKeyConfig;
+class TFormLogicalDisks;
+class TFormSelectPathTree;
 
 // The kinds of status sentence.
 enum class TStatusKind { Default, Saved, Device };
@@ -103,6 +106,12 @@ public:
     TFormErrorMessage* FormErrorMessage = nullptr;
     TFormOkMessage* FormOkMessage = nullptr;
     TFormDialogSetKeyConfig* FormDialogSetKeyConfig = nullptr;
+    TFormLogicalDisks* FormLogicalDisks = nullptr;
+    TDialogConfig* DialogConfig = nullptr;
+    TFormSelectPathTree* FormSelectPathTree = nullptr;
+
+    // Shows the settings dialog modally.
+    void B_ConfigClick();
 
 signals:
     // Emitted when the start-up load of the first showing has finished.

@@ -11,13 +11,13 @@
 #include "Cp1251.h"
 #include "TextBox.h"
 
+#include "QtText.h"
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
-#include "QtText.h"
 
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -46,22 +46,18 @@ bool LockFileBeside(const QString& fileName) {
 void TForm2::SetMemoLines(const std::vector<std::string>& lines) {
     QStringList shown;
     shown.reserve(qsizetype(lines.size()));
-    for (const std::string& line : lines)
-        shown.append(FromCp1251(line));
+    for (const std::string& line : lines) shown.append(FromCp1251(line));
     Memo1->setPlainText(shown.join(QLatin1Char('\n')));
 }
 
-void TForm2::ClearMemo() {
-    Memo1->clear();
-}
+void TForm2::ClearMemo() { Memo1->clear(); }
 
 std::string TForm2::MemoText() const {
     if (Memo1->document()->isEmpty()) return std::string();
     std::vector<std::string> lines;
     const QStringList shown = Memo1->toPlainText().split(QLatin1Char('\n'));
     lines.reserve(size_t(shown.size()));
-    for (const QString& line : shown)
-        lines.push_back(ToCp1251(line));
+    for (const QString& line : shown) lines.push_back(ToCp1251(line));
     return JoinTextBoxLines(lines);
 }
 
@@ -119,9 +115,7 @@ void TForm2::FormatStaticTextStatus(const QString& fileName, TStatusKind kind, c
     }
 }
 
-void TForm2::SetCaptionFile(const QString& fileName) {
-    setWindowTitle(kCaptionPrefix + fileName);
-}
+void TForm2::SetCaptionFile(const QString& fileName) { setWindowTitle(kCaptionPrefix + fileName); }
 
 void TForm2::LoadDefaultsFromEmptyText() {
     ClearMemo();

@@ -13,9 +13,7 @@ const QColor kGreen{20, 150, 40};
 const QColor kRed{210, 30, 30};
 const QColor kMetal{150, 160, 170};
 
-QPen Pen(const QColor& c, qreal w) {
-    return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
+QPen Pen(const QColor& c, qreal w) { return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 
 // Every pictogram is drawn in a 24 x 24 design square; the caller scales it.
 void DrawFolder(QPainter& p, bool open) {
@@ -175,8 +173,7 @@ void DrawDocument(QPainter& p) {
     p.drawLine(QPointF(14, 2), QPointF(14, 7));
     p.drawLine(QPointF(14, 7), QPointF(19, 7));
     p.setPen(Pen(kMetal, 1));
-    for (qreal y = 10; y < 20; y += 3)
-        p.drawLine(QPointF(7, y), QPointF(16, y));
+    for (qreal y = 10; y < 20; y += 3) p.drawLine(QPointF(7, y), QPointF(16, y));
 }
 
 void DrawOpenFile(QPainter& p) {
@@ -311,8 +308,7 @@ TButtonPictures MainButtonPictures() {
 TButtonPictures DialogButtonPictures(std::initializer_list<TPictogram> byTag) {
     TButtonPictures list;
     list.layout = TPictureLayout::Beside;
-    for (TPictogram k : byTag)
-        list.pictures.append(DrawPictogram(k, QSize(24, 22)));
+    for (TPictogram k : byTag) list.pictures.append(DrawPictogram(k, QSize(24, 22)));
     return list;
 }
 
@@ -324,4 +320,13 @@ QPushButton* CreatePicturedButton(QWidget* parent, const QString& name, int tag,
     b->setGeometry(geometry);
     SetButtonTag(b, tag);
     return b;
+}
+
+void SetBoldFont(std::initializer_list<QWidget*> controls, int points) {
+    for (QWidget* control : controls) {
+        QFont font = control->font();
+        font.setBold(true);
+        font.setPointSize(points);
+        control->setFont(font);
+    }
 }

@@ -7,6 +7,7 @@
 #include "FormOk.h"
 #include "FormPathTree.h"
 #include "FormSetKeyFile.h"
+#include "MainButtons.h"
 #include "Pages.h"
 #include "Unit_SetColor.h"
 
@@ -31,21 +32,6 @@ const int kButtonTop = 486;
 const int kButtonHeight = 67;
 
 } // namespace
-
-const QStringList& MainButtonCaptions() {
-    static const QStringList captions{QStringLiteral("Открыть"),         QStringLiteral("Печать"),
-                                      QStringLiteral("В устройство..."), QStringLiteral("Сохранить"),
-                                      QStringLiteral("Связь"),           QStringLiteral("По-умолчанию"),
-                                      QStringLiteral("Настройки"),       QStringLiteral("Отменить"),
-                                      QStringLiteral("Открыть файл"),    QStringLiteral("Выбрать файл \"в ручную\""),
-                                      QStringLiteral("Генерация ключа"), QStringLiteral("Очистка ключа")};
-    return captions;
-}
-
-const TButtonPictures& MainPictures() {
-    static const TButtonPictures pictures = MainButtonPictures();
-    return pictures;
-}
 
 TForm2::TForm2(QStringList arguments, TProgramSettings settings, TPageFactory pages, QWidget* parent)
     : QWidget(parent), arguments_(std::move(arguments)), settings_(std::move(settings)),

@@ -14,8 +14,7 @@ bool IsDigit(int c) { return c >= 0x30 && c <= 0x39; }
 bool IsHexLetter(int c) { return (c >= 0x41 && c <= 0x46) || (c >= 0x61 && c <= 0x66); }
 
 // The characters of `text` as Unicode code points (a lone surrogate stays a surrogate and is refused).
-template <typename F>
-void ForEachCodePoint(const QString& text, F&& f) {
+template <typename F> void ForEachCodePoint(const QString& text, F&& f) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         char32_t cp = text.at(i).unicode();
         qsizetype width = 1;
@@ -38,8 +37,7 @@ bool AllAccepted(TEditFilter filter, const QString& text) {
 }
 
 // The direct child of `owner` of type T, if any.
-template <typename T>
-T* ChildOfType(const QObject* owner) {
+template <typename T> T* ChildOfType(const QObject* owner) {
     for (QObject* child : owner->children())
         if (auto* found = dynamic_cast<T*>(child)) return found;
     return nullptr;
@@ -126,6 +124,10 @@ bool FilterAcceptsCode(TEditFilter filter, int c) {
         return IsDigit(c) || IsHexLetter(c);
     case TEditFilter::EditHexAndStar:
         return c == 0x2A || IsDigit(c) || IsHexLetter(c);
+    case TEditFilter::EditWord:
+        return c >= 0x20 && c != 0x7F && c != '.' && c != ';';
+    case TEditFilter::EditDottedWord:
+        return c >= 0x20 && c != 0x7F && c != ';';
     }
     return false;
 }
@@ -152,8 +154,7 @@ void SetKeyFilter(QWidget* control, TEditFilter filter) {
 
 std::optional<TEditFilter> KeyFilterOf(const QWidget* control) {
     if (!control) return std::nullopt;
-    if (auto* f = ChildOfType<TKeyFilter>(control))
-        return f->Filter();
+    if (auto* f = ChildOfType<TKeyFilter>(control)) return f->Filter();
     return std::nullopt;
 }
 
@@ -165,8 +166,7 @@ void SetChangeFilter(QLineEdit* edit, TEditFilter filter) {
 
 std::optional<TEditFilter> ChangeFilterOf(const QLineEdit* edit) {
     if (!edit) return std::nullopt;
-    if (auto* f = ChildOfType<TChangeFilter>(edit))
-        return f->Filter();
+    if (auto* f = ChildOfType<TChangeFilter>(edit)) return f->Filter();
     return std::nullopt;
 }
 

@@ -12,6 +12,9 @@
 //   EditDigital     "0"-"9"
 //   EditHex         "0"-"9", "A"-"F", "a"-"f"
 //   EditHexAndStar  "*", "0"-"9", "A"-"F", "a"-"f"
+//   EditWord        every code from the space up except "." and ";" and DEL: a word value stored as typed
+//                   ("." would end the value in the file, ";" start a comment)
+//   EditDottedWord  the same with "." allowed: a name the page stores with "," in place of "."
 #include <QString>
 
 #include <optional>
@@ -19,7 +22,16 @@
 class QLineEdit;
 class QWidget;
 
-enum class TEditFilter { EditTextSpace, EditText, EditPhoneNumber, EditDigital, EditHex, EditHexAndStar };
+enum class TEditFilter {
+    EditTextSpace,
+    EditText,
+    EditPhoneNumber,
+    EditDigital,
+    EditHex,
+    EditHexAndStar,
+    EditWord,
+    EditDottedWord
+};
 
 // True when the filter's set holds the Windows-1251 code `code` (0..255).
 bool FilterAcceptsCode(TEditFilter filter, int code);

@@ -50,7 +50,42 @@ private:
     QPointer<QWidget> target_;
 };
 
+class TFocusFollower : public QObject {
+public:
+    TFocusFollower(QWidget* control, std::function<void(bool)> onChange)
+        : QObject(control), control_(control), onChange_(std::move(onChange)) {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == control_ && event->type() == QEvent::FocusIn) onChange_(true);
+        if (watched == control_ && event->type() == QEvent::FocusOut) onChange_(false);
+        return false;
+    }
+
+private:
+    QWidget* control_;
+    std::function<void(bool)> onChange_;
+};
+
 } // namespace
+
+void HighlightWithControl(QWidget* control, std::initializer_list<QWidget*> captions) {
+    if (!control) return;
+    std::vector<QPointer<QWidget>> shown(captions.begin(), captions.end());
+    new TFocusFollower(control, [shown](bool focused) {
+        for (const QPointer<QWidget>& caption : shown)
+            if (caption) focused ? Event_Enter(caption) : Event_Exit(caption);
+    });
+}
+
+void WatchFocusOut(QWidget* control, std::function<void()> onExit) {
+    if (!control || !onExit) return;
+    new TFocusFollower(control, [onExit = std::move(onExit)](bool focused) {
+        if (!focused) onExit();
+    });
+}
 
 void WatchControlFocus(QWidget* control, std::function<void(QWidget*)> onEnter) {
     if (control) new TFocusWatcher(control, std::move(onEnter));

@@ -1,0 +1,94 @@
+#include "PK4Checks.h"
+
+#include "ConfigDevice.h"
+#include "Cp1251.h"
+
+#include <string>
+
+namespace {
+
+std::string Range(int minimum, int maximum) { return std::to_string(minimum) + ".." + std::to_string(maximum); }
+
+std::optional<TCheckFailure> OutOfRange(int value, int minimum, int maximum, int field, const char* headline,
+                                        const std::string& recommendation) {
+    if (value >= minimum && value <= maximum) return std::nullopt;
+    return TCheckFailure{Cp1251FromUtf8(headline), Cp1251FromUtf8(recommendation), TCheckButtons::FixAndDefault, field,
+                         0};
+}
+
+std::string PeriodRecommendation(int minimum, int maximum) {
+    return "Период отправки сообщений может быть задан в диапазоне " + Range(minimum, maximum) + " секунд";
+}
+
+} // namespace
+
+std::optional<TCheckFailure> Check_PK4_Duty1(const T_Command_DEVICE& d) {
+    const int lo = d.DutyPeriod1Limit(0), hi = d.DutyPeriod1Limit(2);
+    return OutOfRange(d.GetDutyPeriod1(), lo, hi, kPK4Duty1,
+                      "Недопустимая величина периода отправки сообщений дежурного режим первого типа (без "
+                      "подтверждения пульта).",
+                      PeriodRecommendation(lo, hi));
+}
+
+std::optional<TCheckFailure> Check_PK4_Duty2(const T_Command_DEVICE& d) {
+    const int lo = d.DutyPeriod2Limit(0), hi = d.DutyPeriod2Limit(2);
+    return OutOfRange(d.GetDutyPeriod2(), lo, hi, kPK4Duty2,
+                      "Недопустимая величина периода отправки сообщений дежурного режим второго типа (с "
+                      "подтверждением от пульта).",
+                      PeriodRecommendation(lo, hi));
+}
+
+std::optional<TCheckFailure> Check_PK4_WaitAns(const T_Command_DEVICE& d) {
+    const int lo = d.AnswerWaitLimit(0), hi = d.AnswerWaitLimit(2);
+    return OutOfRange(d.GetAnswerWait(), lo, hi, kPK4Answer,
+                      "Недопустимая величина времени ожидания ответа на переданное сообщение.",
+                      "Время ожидания может быть задано в диапазоне " + Range(lo, hi) + " секунд");
+}
+
+std::optional<TCheckFailure> Check_PK4_NoAnswer(const T_Command_DEVICE& d) {
+    const int lo = d.NoAnswerCountLimit(0), hi = d.NoAnswerCountLimit(2);
+    return OutOfRange(d.GetNoAnswerCount(), lo, hi, kPK4NoAnswer,
+                      "Недопустимая величина числа неответов на переданное сообщение, после которого происходит "
+                      "снижение темпа повторов сообщения.",
+                      "Допустимое число неответов может быть задано в диапазоне " + Range(lo, hi));
+}
+
+std::optional<TCheckFailure> CheckPK4Field(const T_Command_DEVICE& device, int field) {
+    switch (field) {
+    case kPK4Duty1:
+        return Check_PK4_Duty1(device);
+    case kPK4Duty2:
+        return Check_PK4_Duty2(device);
+    case kPK4Answer:
+        return Check_PK4_WaitAns(device);
+    case kPK4NoAnswer:
+        return Check_PK4_NoAnswer(device);
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<TCheckFailure> CheckPK4(const T_Command_DEVICE& device) {
+    for (int field = kPK4Duty1; field <= kPK4NoAnswer; ++field)
+        if (auto failure = CheckPK4Field(device, field)) return failure;
+    return std::nullopt;
+}
+
+void SetPK4Default(T_Command_DEVICE& d, int field) {
+    switch (field) {
+    case kPK4Duty1:
+        d.SetDutyPeriod1(d.DutyPeriod1Limit(1));
+        break;
+    case kPK4Duty2:
+        d.SetDutyPeriod2(d.DutyPeriod2Limit(1));
+        break;
+    case kPK4Answer:
+        d.SetAnswerWait(d.AnswerWaitLimit(1));
+        break;
+    case kPK4NoAnswer:
+        d.SetNoAnswerCount(d.NoAnswerCountLimit(1));
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The program started on a config.ini made from the defaults (with a file key) and a test's changes, with
+// one parameter page shown and the window active.
+#include "ConfigWriter.h"
+#include "Form2.h"
+#include "GuiHarness.h"
+
+#include <QTabWidget>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+template <class Page> struct TPageProgram {
+    TTempWorkspace ws;
+    std::unique_ptr<TForm2> w;
+    Page* page = nullptr;
+
+    TPageProgram(const QString& pageName, const std::function<void(T_Command_DEVICE&)>& setUp) {
+        T_Command_DEVICE d;
+        d.LoadDefaults();
+        d.SetFileKey1("key");
+        d.SetFileKey2("key");
+        if (setUp) setUp(d);
+        ws.Write(QStringLiteral("config.ini"), QByteArray::fromStdString(ConfigFileBytes(d)));
+        w = StartProgram({});
+        page = w->findChild<Page*>(pageName);
+        w->PagesParam->setCurrentWidget(page);
+        w->activateWindow();
+    }
+    bool Ready() { return page && QTest::qWaitForWindowActive(w.get()); }
+    T_Command_DEVICE& D() { return w->Device(); }
+
+    // The lines the writer produces for the edited configuration whose code starts with one of `codes`,
+    // without the blanks that fill them to the comment column.
+    std::vector<std::string> Lines(std::initializer_list<const char*> codes) {
+        std::vector<std::string> all, picked;
+        WriteConfigText(D(), all);
+        for (const std::string& line : all)
+            for (const char* code : codes)
+                if (line.rfind(code, 0) == 0) picked.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
+        return picked;
+    }
+};

@@ -89,12 +89,17 @@ void TestPickers::driveChoice() {
     TFormLogicalDisks picker;
     TModalScript script;
     script.Then([&](QWidget*) {
+        // Keys go where the focus is only in the active window.
+        picker.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&picker));
         if (row >= 0) {
             QListWidget* list = picker.ListBoxDisks;
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
         }
-        if (answer == QLatin1String("Enter"))
+        if (answer == QLatin1String("Enter")) {
+            picker.ListBoxDisks->setFocus();
             QTest::keyClick(picker.ListBoxDisks, Qt::Key_Return);
+        }
         else if (answer == QLatin1String("Escape"))
             QTest::keyClick(picker.ListBoxDisks, Qt::Key_Escape);
         else

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BuildMaskFileNameTest, ::testing::ValuesIn(kCase
 TEST(FileNameSafeText, ReplacesSlashAlwaysAndTheRestOnWindows) {
     EXPECT_EQ(FileNameSafeText("Склад/2", false), "Склад_2");
     EXPECT_EQ(FileNameSafeText("a:b*c?\"<>|\\", false), "a:b*c?\"<>|\\");
-    EXPECT_EQ(FileNameSafeText("a:b*c?\"<>|\\/", true), "a_b_c_________");
+    EXPECT_EQ(FileNameSafeText("a:b*c?\"<>|\\/", true), "a_b_c_______");
     EXPECT_EQ(FileNameSafeText("Ёлка-1", true), "Ёлка-1"); // multi-byte letters stay whole
     for (char32_t ch : std::u32string_view(U"\"*/:<>?\\|")) {
         EXPECT_TRUE(IsRefusedNameCharacter(ch));

@@ -189,9 +189,8 @@ void TForm2::CreateRunObjects() {
     FormSelectPathTree = new TFormSelectPathTree(this);
     connect(B_Config, &QPushButton::clicked, this, &TForm2::B_ConfigClick);
 
-    // The lexer and its lexeme; the configurations are members, at their defaults.
-    lexer_ = std::make_unique<TLexPipe>();
-    lexema_ = std::make_unique<TLexema>();
+    // The session holds the lexer and both configurations; its text is shown on the text page.
+    connect(&session_, &TDocumentSession::TextChanged, this, &TForm2::ShowSessionText);
 
     // The single pseudo-random generator, seeded once from the high-resolution clock.
     random_.seed(

@@ -1,11 +1,10 @@
 #pragma once
-// The main window: owns the edited configuration and the pages for the whole run and sequences them;
-// carries the button row, the open list's place, the status line and the text box Memo1.
+// The main window: builds the frame, owns the pages and sequences them, and turns the results of the
+// document session's workflows into dialogs, status line and caption. Carries the button row, the open
+// list's place, the status line and the text box Memo1 that shows the text of the last file.
+#include "DocumentSession.h"
 #include "Page.h"
 #include "ProgramSettings.h"
-
-#include "ConfigDevice.h"
-#include "Lexems.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -45,11 +44,11 @@ public:
     ~TForm2() override;
 
     // IFrame
-    T_Command_DEVICE& Device() override { return device_; }
+    T_Command_DEVICE& Device() override { return session_.Device(); }
     void GotoItem(TPage* page, QWidget* control) override;
     void RememberFocus(int slot, QWidget* control) override;
     QWidget* RememberedFocus(int slot) const override;
-    bool ReadOnly() const override { return readOnly_; }
+    bool ReadOnly() const override { return session_.ReadOnly(); }
     bool ShowKeyCodes() const override { return showKeyCodes_; }
     void SetShowKeyCodes(bool show) override { showKeyCodes_ = show; }
     QLabel* ToolTipWindow() override { return toolTipWindow_; }
@@ -62,8 +61,11 @@ public:
     void UnLoad_All();
     bool Check_All(bool flag);
 
-    // Reads the text of Memo1 into `target` (file keys completed with `key`), then redraws the pages.
-    void LoadFormFromFile(T_Command_DEVICE& target, const std::string& key);
+    // The document: the edited configuration, its file and the load workflows.
+    TDocumentSession& Session() { return session_; }
+    // Shows in the error dialog why a file could not be loaded (nothing for a missing file or a cancelled key
+    // dialog: those say nothing more).
+    void ShowLoadFailure(const TLoadResult& result);
     // Shows the status sentence and enters or leaves the read-only state (lock.txt beside the file).
     void FormatStaticTextStatus(const QString& fileName, TStatusKind kind, const QString& dateText,
                                 const QString& versionText);
@@ -72,20 +74,11 @@ public:
     // The caption rule: the prefix, then the file name exactly as given (nothing for no file).
     void SetCaptionFile(const QString& fileName);
 
-    // The text box that carries configuration text: its lines, as Windows-1251 texts.
-    void SetMemoLines(const std::vector<std::string>& lines);
-    void ClearMemo();
-    std::string MemoText() const; // the text-box form handed to the reader
-
     TPage* Page(const QString& name) const;
     const QList<TPage*>& Pages() const { return pages_; }
     TProgramSettings& ProgramSettings() { return settings_; }
-    // The scratch configuration of the open list, and the lexer and scratch command the reader works with.
-    T_Command_DEVICE& ScratchDevice() { return scratchDevice_; }
-    TLexPipe& Lexer() { return *lexer_; }
-    T_Command& ReaderScratch() { return scratchCommand_; }
     // The file loaded at start-up or by the last open ("" when none).
-    const QString& FileName() const { return fileName_; }
+    const QString& FileName() const { return session_.FileName(); }
 
     QTabWidget* PagesParam;
     QWidget* TabDebug;
@@ -127,8 +120,8 @@ private:
     void CreateDebugPage();
     void CreateRunObjects();
     void FormShow();
-    void StartUpLoad(QString fileName);
-    void LoadDefaultsFromEmptyText();
+    QString StartUpFileArgument();
+    void ShowSessionText();
     void Tab_Show(int index);
     void AttachWindowHints();
     void PaintButtons();
@@ -140,15 +133,9 @@ private:
     std::array<QPointer<QWidget>, 11> focusMemory_{};
     QLabel* toolTipWindow_ = nullptr;
 
-    T_Command scratchCommand_;
-    std::unique_ptr<TLexPipe> lexer_;
-    std::unique_ptr<TLexema> lexema_;
-    T_Command_DEVICE device_;
-    T_Command_DEVICE scratchDevice_;
+    TDocumentSession session_;
     std::mt19937 random_;
 
-    QString fileName_;
-    bool readOnly_ = false;
     bool showKeyCodes_ = false;
     bool shown_ = false;
 };

@@ -6,7 +6,9 @@
 
 #include <QApplication>
 
-void SetUpApplication() { ConfigureTooltips(*qApp); }
+void SetUpApplication() {
+    ConfigureTooltips(*qApp);
+}
 
 std::unique_ptr<TForm2> CreateMainWindow(const QStringList& arguments) {
     TProgramSettings settings;

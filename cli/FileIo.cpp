@@ -7,33 +7,6 @@
 
 namespace fs = std::filesystem;
 
-FileResult ReadWholeFile(const std::string& path) {
-    FileResult result;
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) {
-        result.reason = "is a folder";
-        return result;
-    }
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        result.reason = std::strerror(errno);
-        return result;
-    }
-    char buffer[65536];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) result.data.append(buffer, n);
-    const bool failed = std::ferror(f) != 0;
-    const int error = errno;
-    std::fclose(f);
-    if (failed) {
-        result.reason = std::strerror(error);
-        result.data.clear();
-        return result;
-    }
-    result.ok = true;
-    return result;
-}
-
 FileResult WriteWholeFile(const std::string& path, const std::string& bytes) {
     FileResult result;
     const std::string temporary = path + ".k2mx-tmp";

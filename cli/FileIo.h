@@ -1,13 +1,11 @@
 #pragma once
-// Whole-file reading and writing for the command-line tool; failures come back as a reason text.
+// Whole-file writing for the command-line tool; failures come back as a reason text.
 #include <string>
 
 struct FileResult {
     bool ok = false;
-    std::string data;   // the bytes read
     std::string reason; // why it failed
 };
 
-FileResult ReadWholeFile(const std::string& path);
 // Writes through a temporary file beside the target, renamed into place only when everything was written.
 FileResult WriteWholeFile(const std::string& path, const std::string& bytes);

@@ -1,5 +1,6 @@
 #include "CliApp.h"
 #include "CliCommands.h"
+#include "ConfigFileKind.h"
 #include "ConfigHeader.h"
 #include "Cp1251.h"
 
@@ -7,16 +8,6 @@
 #include <filesystem>
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string LowerExtension(const fs::path& path) {
-    std::string extension = path.extension().string();
-    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return extension;
-}
-
-} // namespace
 
 int RunList(const CliOptions& options, std::ostream& out, std::ostream& err) {
     const fs::path folder = options.positional[0];
@@ -30,11 +21,11 @@ int RunList(const CliOptions& options, std::ostream& out, std::ostream& err) {
     for (const fs::directory_entry& entry : it) {
         std::error_code typeError;
         if (entry.is_directory(typeError)) continue;
-        const std::string extension = LowerExtension(entry.path());
-        if (extension == ".ini")
-            plain.push_back(entry.path());
-        else if (extension == ".cry")
+        const std::string name = entry.path().filename().string();
+        if (ConfigFileKindOf(name) == TConfigFileKind::Encrypted)
             encrypted.push_back(entry.path());
+        else if (HasExtension(name, ".ini"))
+            plain.push_back(entry.path());
     }
     const auto byName = [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); };
     std::sort(plain.begin(), plain.end(), byName);

@@ -1,39 +1,32 @@
 #include "CliApp.h"
 #include "CliCommands.h"
+#include "ConfigFileKind.h"
 #include "ConfigReader.h"
 #include "ConfigWriter.h"
 #include "Cp1251.h"
 #include "CryptoFile.h"
 #include "CryptoMessages.h"
-#include "FileIo.h"
+#include "FileBytes.h"
 #include "TextBox.h"
 
-#include <filesystem>
-
 namespace {
-
-bool IsCryptoFile(const std::string& path) {
-    std::string extension = std::filesystem::path(path).extension().string();
-    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return extension == ".cry";
-}
 
 // Decrypts a .cry file into its text; on failure prints the program's own headline and gives the exit code.
 int DecryptFile(const std::string& path, const std::string& bytes, const std::string& key, std::string& text,
                 std::string& usedKey, std::ostream& err) {
     const TCryptoFileResult result = DecodeCryptoFile(bytes, key);
     switch (result.code) {
-    case CryptoOk:
+    case TCryptoResult::Ok:
         text = result.text;
         usedKey = result.key;
         return ExitOk;
-    case CryptoBadChecksum:
+    case TCryptoResult::BadChecksum:
         err << "k2mx: " << path << ": " << Utf8FromCp1251(CryptoWrongKeyNote()) << "\n";
         return ExitWrongKey;
-    case CryptoBadSize:
+    case TCryptoResult::BadSize:
         err << "k2mx: " << path << ": " << Utf8FromCp1251(CryptoSizeHeadline()) << "\n";
         return ExitSize;
-    case CryptoShortKey:
+    case TCryptoResult::ShortKey:
         err << "k2mx: --key is empty\n";
         return ExitUsage;
     default:
@@ -46,25 +39,27 @@ int DecryptFile(const std::string& path, const std::string& bytes, const std::st
 
 int RunNormalize(const CliOptions& options, std::ostream& out, std::ostream& err) {
     const std::string& path = options.positional[0];
-    const bool encrypted = IsCryptoFile(path);
+    const bool encrypted = ConfigFileKindOf(path) == TConfigFileKind::Encrypted;
     if (encrypted && !options.Has("--key")) {
         err << "k2mx normalize: " << path << " is encrypted: give its key with --key\n";
         return ExitUsage;
     }
-    const FileResult file = ReadWholeFile(path);
-    if (!file.ok) {
+    // Only the head of an encrypted file counts, as in the program.
+    const TFileBytes file =
+        encrypted ? ReadFileHead(path, kCryptoReadLimit) : ReadWholeFile(path, kPlainConfigSizeLimit);
+    if (!file.ok()) {
         if (encrypted) { // an unreadable encrypted file is reported as the program reports it
-            err << "k2mx: " << path << ": " << Utf8FromCp1251(CryptoSignatureHeadline()) << " (" << file.reason
-                << ")\n";
+            err << "k2mx: " << path << ": " << Utf8FromCp1251(CryptoSignatureHeadline()) << " ("
+                << ReadErrorText(file.error) << ")\n";
             return ExitSignature;
         }
-        err << "k2mx: cannot read " << path << ": " << file.reason << "\n";
+        err << "k2mx: cannot read " << path << ": " << ReadErrorText(file.error) << "\n";
         return ExitFile;
     }
-    std::string text = file.data;
+    std::string text = file.bytes;
     std::string key;
     if (encrypted) {
-        if (const int code = DecryptFile(path, file.data, options.values.at("--key"), text, key, err); code != ExitOk)
+        if (const int code = DecryptFile(path, file.bytes, options.values.at("--key"), text, key, err); code != ExitOk)
             return code;
     }
     T_Command_DEVICE config;

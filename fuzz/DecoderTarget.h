@@ -29,11 +29,11 @@ inline int FuzzDecoder(const uint8_t* data, size_t size) {
     const DecoderInput in = SplitDecoderInput(data, size);
 
     const TCryptoFileResult r = DecodeCryptoFile(in.file, in.key);
-    if (r.code < CryptoOk || r.code > CryptoBadChecksum) __builtin_trap();
-    if (r.code != CryptoOk && !r.text.empty()) __builtin_trap();
-    if ((r.code == CryptoShortKey) != Trim(in.key).empty()) __builtin_trap();
+    if (r.code < TCryptoResult::Ok || r.code > TCryptoResult::BadChecksum) __builtin_trap();
+    if (r.code != TCryptoResult::Ok && !r.text.empty()) __builtin_trap();
+    if ((r.code == TCryptoResult::ShortKey) != Trim(in.key).empty()) __builtin_trap();
     // The text, its checksum and offset byte and the header all fit in the bytes that count.
-    if (r.code == CryptoOk && r.text.size() + 3 + kCryptoHeaderLength > std::min(in.file.size(), kCryptoReadLimit))
+    if (r.code == TCryptoResult::Ok && r.text.size() + 3 + kCryptoHeaderLength > std::min(in.file.size(), kCryptoReadLimit))
         __builtin_trap();
 
     // The body layout on the raw bytes, which the checksum would otherwise keep out of reach.

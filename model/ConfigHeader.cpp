@@ -1,5 +1,6 @@
 #include "ConfigHeader.h"
 
+#include "ConfigFileKind.h"
 #include "ConfigReader.h"
 #include "CryptoLayout.h"
 #include "FileBytes.h"
@@ -26,18 +27,18 @@ ConfigFileHeader CryptoFileHeader(std::string_view head) {
 }
 
 ConfigFileHeader TestCryptoFile(const std::filesystem::path& path) {
-    const std::optional<std::string> head = ReadFileBytes(path, kCryptoHeadReadLimit);
-    if (!head) return {};
-    return CryptoFileHeader(*head);
+    const TFileBytes head = ReadFileHead(path, kCryptoHeadReadLimit);
+    if (!head.ok()) return {};
+    return CryptoFileHeader(head.bytes);
 }
 
 ConfigFileHeader TestNormalFile(const std::filesystem::path& path, T_Command_DEVICE& scratch) {
     scratch.LoadDefaults();
-    const std::optional<std::string> bytes = ReadFileBytes(path);
-    if (!bytes) return {};
+    const TFileBytes file = ReadWholeFile(path, kPlainConfigSizeLimit);
+    if (!file.ok()) return {};
     ConfigFileHeader header;
     header.readable = true;
-    header.text = TextBoxForm(*bytes);
+    header.text = TextBoxForm(file.bytes);
     ReadConfigText(scratch, header.text, {});
     header.alias = scratch.GetDeviceName();
     header.identifier = IdentifierDisplay(scratch.GetIdentifier());

@@ -62,31 +62,31 @@ TCryptoFileResult DecodeCryptoFile(std::string_view fileBytes, std::string_view 
     TCryptoFileResult result;
     result.key = Trim(key);
     const std::string repeated = RepeatCryptoKey(key);
-    if (repeated.size() < kCryptoKeyLength) return result; // CryptoShortKey
+    if (repeated.size() < kCryptoKeyLength) return result; // TCryptoResult::ShortKey
 
     const std::string_view bytes = fileBytes.substr(0, kCryptoReadLimit);
     const std::optional<size_t> header = CryptoHeaderStart(bytes);
     if (!header) {
-        result.code = CryptoBadSignature;
+        result.code = TCryptoResult::BadSignature;
         return result;
     }
     const size_t start = *header + kCryptoHeaderLength;
     if (start > bytes.size() || (bytes.size() - start) % 8 != 0) {
-        result.code = CryptoBadSize;
+        result.code = TCryptoResult::BadSize;
         return result;
     }
     const std::string body = DecryptCryptoBody(bytes.substr(start), CryptoKeyWords(repeated));
     std::optional<std::string> text = CryptoBodyText(body);
     if (!text) {
-        result.code = CryptoBadChecksum;
+        result.code = TCryptoResult::BadChecksum;
         return result;
     }
-    result.code = CryptoOk;
+    result.code = TCryptoResult::Ok;
     result.text = std::move(*text);
     return result;
 }
 
 TCryptoFileResult LoadCryptoFile(const std::filesystem::path& path, std::string_view key) {
     if (RepeatCryptoKey(key).size() < kCryptoKeyLength) return DecodeCryptoFile({}, key); // the file is not opened
-    return DecodeCryptoFile(ReadFileBytes(path, kCryptoReadLimit).value_or(std::string()), key);
+    return DecodeCryptoFile(ReadFileHead(path, kCryptoReadLimit).bytes, key);
 }

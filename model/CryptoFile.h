@@ -12,20 +12,21 @@
 #include <string>
 #include <string_view>
 
-enum CryptoResult : int {
-    CryptoOk = 0,
-    CryptoBadSignature = 1, // signature line different, or the file unreadable
-    CryptoBadSize = 2,      // ciphertext not a whole number of blocks, or the header cut short
-    CryptoShortKey = 3,     // no key left after trimming
-    CryptoBadChecksum = 4,  // wrong key or damaged file
+// The decoder's result codes; the numbers are those of the file format's description.
+enum class TCryptoResult {
+    Ok = 0,
+    BadSignature = 1, // signature line different, or the file unreadable
+    BadSize = 2,      // ciphertext not a whole number of blocks, or the header cut short
+    ShortKey = 3,     // no key left after trimming
+    BadChecksum = 4,  // wrong key or damaged file
 };
 
 constexpr size_t kCryptoReadLimit = 64001; // bytes of a file that count; the rest is ignored
 constexpr size_t kCryptoKeyLength = 32;
 
 struct TCryptoFileResult {
-    CryptoResult code = CryptoShortKey;
-    std::string text; // the configuration text, Windows-1251; empty unless code is CryptoOk
+    TCryptoResult code = TCryptoResult::ShortKey;
+    std::string text; // the configuration text, Windows-1251; empty unless code is TCryptoResult::Ok
     std::string key;  // the key as trimmed, which the reader uses to complete the file keys
 };
 
@@ -41,6 +42,7 @@ std::string DecryptCryptoBody(std::string_view ciphertext, const GostKey& key);
 std::optional<std::string> CryptoBodyText(std::string_view body);
 
 // The whole decoding of a file's bytes, of which only the first 64001 count.
-TCryptoFileResult DecodeCryptoFile(std::string_view fileBytes, std::string_view key);
-// Reads at most 64001 bytes of the file and decodes them; a file that cannot be read counts as empty.
-TCryptoFileResult LoadCryptoFile(const std::filesystem::path& path, std::string_view key);
+[[nodiscard]] TCryptoFileResult DecodeCryptoFile(std::string_view fileBytes, std::string_view key);
+// Reads at most 64001 bytes of the file and decodes them; a file that cannot be read (missing, not a regular
+// file) counts as empty.
+[[nodiscard]] TCryptoFileResult LoadCryptoFile(const std::filesystem::path& path, std::string_view key);

@@ -13,7 +13,9 @@ const QColor kGreen{20, 150, 40};
 const QColor kRed{210, 30, 30};
 const QColor kMetal{150, 160, 170};
 
-QPen Pen(const QColor& c, qreal w) { return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+QPen Pen(const QColor& c, qreal w) {
+    return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
 
 // Every pictogram is drawn in a 24 x 24 design square; the caller scales it.
 void DrawFolder(QPainter& p, bool open) {
@@ -173,7 +175,8 @@ void DrawDocument(QPainter& p) {
     p.drawLine(QPointF(14, 2), QPointF(14, 7));
     p.drawLine(QPointF(14, 7), QPointF(19, 7));
     p.setPen(Pen(kMetal, 1));
-    for (qreal y = 10; y < 20; y += 3) p.drawLine(QPointF(7, y), QPointF(16, y));
+    for (qreal y = 10; y < 20; y += 3)
+        p.drawLine(QPointF(7, y), QPointF(16, y));
 }
 
 void DrawOpenFile(QPainter& p) {
@@ -308,7 +311,8 @@ TButtonPictures MainButtonPictures() {
 TButtonPictures DialogButtonPictures(std::initializer_list<TPictogram> byTag) {
     TButtonPictures list;
     list.layout = TPictureLayout::Beside;
-    for (TPictogram k : byTag) list.pictures.append(DrawPictogram(k, QSize(24, 22)));
+    for (TPictogram k : byTag)
+        list.pictures.append(DrawPictogram(k, QSize(24, 22)));
     return list;
 }
 

@@ -8,7 +8,10 @@
 #include "PageCommon.h"
 #include "QtText.h"
 
+#include "ConfigReader.h"
+#include "ConfigWriter.h"
 #include "Cp1251.h"
+#include "TextBox.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -20,6 +23,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -46,6 +51,10 @@ QString SavedStatus() {
            QLocale::system().toString(kFileTime.date(), QLocale::ShortFormat) + QStringLiteral(" года ");
 }
 
+bool MakeFifo(const QString& path) {
+    return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
 QLabel* Status(TForm2& w) {
     return w.findChild<QLabel*>(QStringLiteral("StaticTextStatus"));
 }
@@ -69,7 +78,10 @@ private slots:
     void encryptedFiles();
     void armedDevice_data();
     void armedDevice();
-    void unreadableFile();
+    void notARegularFile_data();
+    void notARegularFile();
+    void noBreakSpaces_data();
+    void noBreakSpaces();
     void windowFrame();
 };
 
@@ -280,22 +292,75 @@ void TestStartUp::armedDevice() {
     QCOMPARE(Status(*w)->palette().color(QPalette::WindowText), QColor(0, 128, 0));
 }
 
-void TestStartUp::unreadableFile() {
-    // A folder named like the start-up file exists but cannot be read as one.
+void TestStartUp::notARegularFile_data() {
+    QTest::addColumn<QString>("iniKind"); // what is named config.ini: "folder" or "fifo"
+    QTest::addColumn<bool>("withCry");    // a config.cry beside it
+
+    QTest::newRow("a folder named config.ini") << "folder" << false;
+    QTest::newRow("a FIFO named config.ini") << "fifo" << false;
+    QTest::newRow("a folder named config.ini beside config.cry") << "folder" << true;
+    QTest::newRow("a FIFO named config.ini beside config.cry") << "fifo" << true;
+}
+
+void TestStartUp::notARegularFile() {
+    // Only a regular file counts as config.ini; a FIFO would block a reader for ever.
+    QFETCH(QString, iniKind);
+    QFETCH(bool, withCry);
     TTempWorkspace ws;
-    QDir(ws.Path()).mkdir(QStringLiteral("config.ini"));
+    if (iniKind == QLatin1String("folder"))
+        QVERIFY(QDir(ws.Path()).mkdir(QStringLiteral("config.ini")));
+    else
+        QVERIFY(MakeFifo(ws.Path(QStringLiteral("config.ini"))));
+    if (withCry) WriteConfig(ws, QStringLiteral("config.cry"), MakeCryFile(ConfigBytes("CRYPTED").toStdString(), "k"));
     TModalScript script;
-    script.Key(Qt::Key_Return);
+    if (withCry)
+        script.TypeThenClick(QStringLiteral("k"), QStringLiteral("BtnOK"));
+    else
+        script.Key(Qt::Key_Return);
     auto w = StartProgram({});
 
     QVERIFY(script.Finished());
     const TDialogSeen& seen = script.Seen().first();
+    const QString prefix = QStringLiteral("Конфигуратор VOZUD \"Соланик K2MX\" v.4.0.4.6   =>   ");
+    if (withCry) {
+        QCOMPARE(seen.name, QStringLiteral("FormDialogSetKeyConfig"));
+        QCOMPARE(w->windowTitle(), prefix + QStringLiteral("./config.cry"));
+        QCOMPARE(DeviceName(*w), QStringLiteral("CRYPTED"));
+        return;
+    }
+    // Said so, then the defaults.
     QCOMPARE(seen.name, QStringLiteral("FormErrorMessage"));
     QCOMPARE(seen.texts.mid(1, 1), QStringList{QStringLiteral("Ошибка открытия файла")});
     QVERIFY(seen.texts.contains(QStringLiteral("Проверьте наличие файла")));
     QCOMPARE(seen.buttons, QStringList{QStringLiteral("B_Cancel")});
-    QCOMPARE(w->windowTitle(), QStringLiteral("Конфигуратор VOZUD \"Соланик K2MX\" v.4.0.4.6   =>   "));
+    QCOMPARE(w->windowTitle(), prefix);
     QCOMPARE(Status(*w)->text(), kDefaultStatus);
+}
+
+void TestStartUp::noBreakSpaces_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("plain") << "config.ini";
+    QTest::newRow("encrypted") << "config.cry";
+}
+
+void TestStartUp::noBreakSpaces() {
+    // Windows-1251 0xA0 in the alias and in a zone name arrives as it is in the file.
+    QFETCH(QString, fileName);
+    TTempWorkspace ws;
+    QByteArray text = ConfigBytes("A\xA0" "B");
+    text.replace("la1-                                         ", "la1-\xA0Zone\xA0" "1");
+    const bool encrypted = fileName.endsWith(QLatin1String(".cry"));
+    WriteConfig(ws, fileName, encrypted ? MakeCryFile(text.toStdString(), "k") : text);
+    TModalScript script;
+    if (encrypted) script.TypeThenClick(QStringLiteral("k"), QStringLiteral("BtnOK"));
+    auto w = StartProgram({});
+    QVERIFY(script.Finished());
+
+    T_Command_DEVICE expected;
+    ReadConfigText(expected, TextBoxForm(text.toStdString()), encrypted ? "k" : "");
+    QCOMPARE(w->Device().GetDeviceName(), std::string("A\xA0" "B"));
+    QCOMPARE(QByteArray::fromStdString(ConfigFileBytes(w->Device())), QByteArray::fromStdString(ConfigFileBytes(expected)));
+    QVERIFY(ConfigFileBytes(w->Device()).find("la1-\xA0Zone\xA0" "1") != std::string::npos);
 }
 
 void TestStartUp::windowFrame() {

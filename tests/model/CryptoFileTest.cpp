@@ -47,7 +47,7 @@ TEST_P(CryptoKeyTest, OpensWithTheExpandedKeyAndHandsOnTheTrimmedOne) {
     cry::File f = BaseFile();
     f.keyBytes = c.expanded;
     const TCryptoFileResult r = DecodeCryptoFile(f.Build(), c.typed);
-    EXPECT_EQ(r.code, CryptoOk);
+    EXPECT_EQ(r.code, TCryptoResult::Ok);
     EXPECT_EQ(r.text, kText);
     EXPECT_EQ(r.key, c.trimmed);
 }
@@ -76,7 +76,7 @@ struct CodeCase {
     const char* name;
     std::function<std::string()> file;
     std::string key;
-    CryptoResult code;
+    TCryptoResult code;
 };
 
 void PrintTo(const CodeCase& c, std::ostream* os) {
@@ -88,7 +88,7 @@ class CryptoResultTest : public ::testing::TestWithParam<CodeCase> {};
 TEST_P(CryptoResultTest, Code) {
     const TCryptoFileResult r = DecodeCryptoFile(GetParam().file(), GetParam().key);
     EXPECT_EQ(r.code, GetParam().code);
-    if (r.code != CryptoOk) {
+    if (r.code != TCryptoResult::Ok) {
         EXPECT_EQ(r.text, "");
     }
 }
@@ -118,34 +118,34 @@ std::string HeaderCut(size_t bytesOff) {
 INSTANTIATE_TEST_SUITE_P(
     Files, CryptoResultTest,
     ::testing::Values(
-        CodeCase{"Opens", [] { return BaseFile().Build(); }, "abcde", CryptoOk},
-        CodeCase{"WrongKey", [] { return BaseFile().Build(); }, "abcdf", CryptoBadChecksum},
-        CodeCase{"EmptyKey", [] { return BaseFile().Build(); }, "", CryptoShortKey},
-        CodeCase{"BlankKey", [] { return BaseFile().Build(); }, " \t ", CryptoShortKey},
-        CodeCase{"KeyCheckedBeforeTheFile", [] { return std::string(); }, "", CryptoShortKey},
-        CodeCase{"EmptyFile", [] { return std::string(); }, "abcde", CryptoBadSignature},
-        CodeCase{"OtherDevice", [] { return WithSignature(W("VOZUD СОЛАНИК-K2M")); }, "abcde", CryptoBadSignature},
-        CodeCase{"LatinLookalikes", [] { return WithSignature(W("VOZUD COЛAHИK-K2MX")); }, "abcde", CryptoBadSignature},
+        CodeCase{"Opens", [] { return BaseFile().Build(); }, "abcde", TCryptoResult::Ok},
+        CodeCase{"WrongKey", [] { return BaseFile().Build(); }, "abcdf", TCryptoResult::BadChecksum},
+        CodeCase{"EmptyKey", [] { return BaseFile().Build(); }, "", TCryptoResult::ShortKey},
+        CodeCase{"BlankKey", [] { return BaseFile().Build(); }, " \t ", TCryptoResult::ShortKey},
+        CodeCase{"KeyCheckedBeforeTheFile", [] { return std::string(); }, "", TCryptoResult::ShortKey},
+        CodeCase{"EmptyFile", [] { return std::string(); }, "abcde", TCryptoResult::BadSignature},
+        CodeCase{"OtherDevice", [] { return WithSignature(W("VOZUD СОЛАНИК-K2M")); }, "abcde", TCryptoResult::BadSignature},
+        CodeCase{"LatinLookalikes", [] { return WithSignature(W("VOZUD COЛAHИK-K2MX")); }, "abcde", TCryptoResult::BadSignature},
         CodeCase{"InnerBlanksCount", [] { return WithSignature(W("VOZUD  СОЛАНИК-K2MX")); }, "abcde",
-                 CryptoBadSignature},
-        CodeCase{"SignatureNotOnFirstLine", [] { return "\r\n" + BaseFile().Build(); }, "abcde", CryptoBadSignature},
-        CodeCase{"CiphertextOneByteShort", [] { return Cut(1); }, "abcde", CryptoBadSize},
-        CodeCase{"CiphertextOneByteLong", [] { return BaseFile().Build() + "x"; }, "abcde", CryptoBadSize},
-        CodeCase{"SignatureWithoutLineBreak", [] { return BaseFile().signature; }, "abcde", CryptoBadSize},
-        CodeCase{"EndsAfterLineBreak", [] { return HeaderCut(22); }, "abcde", CryptoBadSize},
-        CodeCase{"HeaderShortByABlock", [] { return HeaderCut(8); }, "abcde", CryptoBadSize},
-        CodeCase{"HeaderShortByOneByte", [] { return HeaderCut(1); }, "abcde", CryptoBadSize},
-        CodeCase{"NoCiphertext", [] { return BaseFile().Header(); }, "abcde", CryptoBadChecksum},
-        CodeCase{"TruncatedAtABlock", [] { return Cut(8); }, "abcde", CryptoBadChecksum},
-        CodeCase{"DamagedOffsetByte", [] { return Damaged(1); }, "abcde", CryptoBadChecksum},
-        CodeCase{"DamagedText", [] { return Damaged(20); }, "abcde", CryptoBadChecksum},
+                 TCryptoResult::BadSignature},
+        CodeCase{"SignatureNotOnFirstLine", [] { return "\r\n" + BaseFile().Build(); }, "abcde", TCryptoResult::BadSignature},
+        CodeCase{"CiphertextOneByteShort", [] { return Cut(1); }, "abcde", TCryptoResult::BadSize},
+        CodeCase{"CiphertextOneByteLong", [] { return BaseFile().Build() + "x"; }, "abcde", TCryptoResult::BadSize},
+        CodeCase{"SignatureWithoutLineBreak", [] { return BaseFile().signature; }, "abcde", TCryptoResult::BadSize},
+        CodeCase{"EndsAfterLineBreak", [] { return HeaderCut(22); }, "abcde", TCryptoResult::BadSize},
+        CodeCase{"HeaderShortByABlock", [] { return HeaderCut(8); }, "abcde", TCryptoResult::BadSize},
+        CodeCase{"HeaderShortByOneByte", [] { return HeaderCut(1); }, "abcde", TCryptoResult::BadSize},
+        CodeCase{"NoCiphertext", [] { return BaseFile().Header(); }, "abcde", TCryptoResult::BadChecksum},
+        CodeCase{"TruncatedAtABlock", [] { return Cut(8); }, "abcde", TCryptoResult::BadChecksum},
+        CodeCase{"DamagedOffsetByte", [] { return Damaged(1); }, "abcde", TCryptoResult::BadChecksum},
+        CodeCase{"DamagedText", [] { return Damaged(20); }, "abcde", TCryptoResult::BadChecksum},
         CodeCase{"DamagedAlias",
                  [] {
                      std::string bytes = BaseFile().Build();
                      bytes[BaseFile().signature.size() + 2] = 'Z';
                      return bytes;
                  },
-                 "abcde", CryptoOk}),
+                 "abcde", TCryptoResult::Ok}),
     [](const auto& info) { return info.param.name; });
 
 // --- signature line and line break ---
@@ -167,7 +167,7 @@ TEST_P(CryptoSignatureTest, Accepted) {
     f.signature = GetParam().signature;
     f.lineBreak = GetParam().lineBreak;
     const TCryptoFileResult r = DecodeCryptoFile(f.Build(), "abcde");
-    EXPECT_EQ(r.code, CryptoOk);
+    EXPECT_EQ(r.code, TCryptoResult::Ok);
     EXPECT_EQ(r.text, kText);
 }
 
@@ -223,14 +223,14 @@ TEST(CryptoBody, TextFromTheFirstByte) {
     const std::string text = "abcde"; // 5 + 3 = 8: no filler
     const std::string file = BaseFile().Header() + cry::Encrypt(cry::Body(text, 0), kKey);
     const TCryptoFileResult r = DecodeCryptoFile(file, "abcde");
-    EXPECT_EQ(r.code, CryptoOk);
+    EXPECT_EQ(r.code, TCryptoResult::Ok);
     EXPECT_EQ(r.text, text);
 }
 
 TEST(CryptoBody, OffsetPastTheTextGivesAnEmptyText) {
     const std::string body = BodyOf(std::string(21, 'f'), "", 0xFFFF, 250); // 24 bytes
     const TCryptoFileResult r = DecodeCryptoFile(BaseFile().Header() + cry::Encrypt(body, kKey), "abcde");
-    EXPECT_EQ(r.code, CryptoOk);
+    EXPECT_EQ(r.code, TCryptoResult::Ok);
     EXPECT_EQ(r.text, "");
 }
 
@@ -255,7 +255,7 @@ TEST(CryptoFile, ReadsUpTo64001Bytes) {
 
     for (const std::string& bytes : {exact, exact + "trailing bytes are never read"}) {
         const TCryptoFileResult r = LoadCryptoFile(folder.Write("config.cry", bytes), "abcde");
-        EXPECT_EQ(r.code, CryptoOk);
+        EXPECT_EQ(r.code, TCryptoResult::Ok);
         EXPECT_EQ(r.text, f.text);
     }
 }
@@ -264,15 +264,15 @@ TEST(CryptoFile, LongerFileIsJudgedOnItsFirst64001Bytes) {
     TempFolder folder;
     const std::string bytes = LimitFile("\r\n").Build();
     ASSERT_EQ(bytes.size(), kCryptoReadLimit + 1);
-    EXPECT_EQ(DecodeCryptoFile(bytes, "abcde").code, CryptoBadSize);
-    EXPECT_EQ(LoadCryptoFile(folder.Write("config.cry", bytes), "abcde").code, CryptoBadSize);
+    EXPECT_EQ(DecodeCryptoFile(bytes, "abcde").code, TCryptoResult::BadSize);
+    EXPECT_EQ(LoadCryptoFile(folder.Write("config.cry", bytes), "abcde").code, TCryptoResult::BadSize);
 }
 
 TEST(CryptoFile, UnreadableFileFailsTheSignature) {
     TempFolder folder;
-    EXPECT_EQ(LoadCryptoFile(folder.Path() / "missing.cry", "abcde").code, CryptoBadSignature);
-    EXPECT_EQ(LoadCryptoFile(folder.Path(), "abcde").code, CryptoBadSignature); // a folder
-    EXPECT_EQ(LoadCryptoFile(folder.Path() / "missing.cry", " ").code, CryptoShortKey);
+    EXPECT_EQ(LoadCryptoFile(folder.Path() / "missing.cry", "abcde").code, TCryptoResult::BadSignature);
+    EXPECT_EQ(LoadCryptoFile(folder.Path(), "abcde").code, TCryptoResult::BadSignature); // a folder
+    EXPECT_EQ(LoadCryptoFile(folder.Path() / "missing.cry", " ").code, TCryptoResult::ShortKey);
 }
 
 } // namespace

@@ -42,7 +42,7 @@ TEST(CryptoReader, EncryptedReadsLikePlainWithTheKeyAdded) {
     f.keyBytes = "secretsecretsecretsecretsecretse";
 
     const TCryptoFileResult loaded = LoadCryptoFile(folder.Write("config.cry", f.Build()), "  secret ");
-    ASSERT_EQ(loaded.code, CryptoOk);
+    ASSERT_EQ(loaded.code, TCryptoResult::Ok);
     T_Command_DEVICE fromCry;
     ReadConfigText(fromCry, TextBoxForm(loaded.text), loaded.key);
 

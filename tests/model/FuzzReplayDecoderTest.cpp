@@ -21,7 +21,7 @@ TEST(FuzzReplayDecoder, Corpus) {
         ++files;
         if (entry.path().filename().string().starts_with("valid-")) {
             const DecoderInput input = SplitDecoderInput(raw, data.size());
-            EXPECT_EQ(DecodeCryptoFile(input.file, input.key).code, CryptoOk) << entry.path();
+            EXPECT_EQ(DecodeCryptoFile(input.file, input.key).code, TCryptoResult::Ok) << entry.path();
             ++valid;
         }
     }

@@ -9,6 +9,7 @@
 #include "FormSetKeyFile.h"
 #include "MainButtons.h"
 #include "Pages.h"
+#include "SystemDialogs.h"
 #include "Unit_SetColor.h"
 
 #include <QApplication>
@@ -177,16 +178,10 @@ void TForm2::CreateRunObjects() {
     FormLogicalDisks = new TFormLogicalDisks(this);
     FormErrorMessage = new TFormErrorMessage(this);
     FormOkMessage = new TFormOkMessage(this);
-    DialogConfig = new TDialogConfig(
-        settings_, *FormErrorMessage,
-        [this](const QString& current) {
-            FormSelectPathTree->ChosenPath = current;
-            return FormSelectPathTree->exec() == mrOk ? std::optional<QString>(FormSelectPathTree->ChosenPath)
-                                                      : std::nullopt;
-        },
-        this);
+    DialogConfig = new TDialogConfig(settings_, *FormErrorMessage, this);
     FormDialogSetKeyConfig = new TFormDialogSetKeyConfig(this);
     FormSelectPathTree = new TFormSelectPathTree(this);
+    SetPickers(FormLogicalDisks, FormSelectPathTree);
     connect(B_Config, &QPushButton::clicked, this, &TForm2::B_ConfigClick);
 
     // The session holds the lexer and both configurations; its text is shown on the text page.

@@ -106,9 +106,8 @@ void ShowWholeText(QLineEdit* edit, const QString& text, int typed) {
     edit->setText(text);
 }
 
-TDialogConfig::TDialogConfig(TProgramSettings& settings, TFormErrorMessage& errorDialog, TPickFolder pickFolder,
-                             QWidget* parent)
-    : QDialog(parent), settings_(settings), errorDialog_(errorDialog), pickFolder_(std::move(pickFolder)) {
+TDialogConfig::TDialogConfig(TProgramSettings& settings, TFormErrorMessage& errorDialog, QWidget* parent)
+    : QDialog(parent), settings_(settings), errorDialog_(errorDialog) {
     setObjectName(QStringLiteral("DialogConfig"));
     setWindowTitle(QStringLiteral("Параметры работы"));
     setFixedSize(660, 628);

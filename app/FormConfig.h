@@ -7,7 +7,6 @@
 #include <QDialog>
 
 #include <array>
-#include <functional>
 #include <optional>
 
 class QButtonGroup;
@@ -22,11 +21,8 @@ class TFormErrorMessage;
 class TDialogConfig : public QDialog {
     Q_OBJECT
 public:
-    // Shows the folder picker with the folder field's text; the chosen folder, or nothing when cancelled.
-    using TPickFolder = std::function<std::optional<QString>(const QString& current)>;
-
-    TDialogConfig(TProgramSettings& settings, TFormErrorMessage& errorDialog, TPickFolder pickFolder,
-                  QWidget* parent = nullptr);
+    // The folder button asks the platform's folder picker (PlatformDialogs).
+    TDialogConfig(TProgramSettings& settings, TFormErrorMessage& errorDialog, QWidget* parent = nullptr);
 
     QCheckBox* CB_HideHint;
     QLabel* L_PortTM;
@@ -75,7 +71,6 @@ private:
 
     TProgramSettings& settings_;
     TFormErrorMessage& errorDialog_;
-    TPickFolder pickFolder_;
 };
 
 // Shows `text` whole in `edit`, also when it is longer than what may be typed there (`typed` characters).

@@ -3,6 +3,7 @@
 
 #include "FormError.h"
 #include "Help.h"
+#include "PlatformDialogs.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -68,11 +69,8 @@ void TDialogConfig::FormExampleText() {
 }
 
 void TDialogConfig::B_SavePathClick() {
-    if (pickFolder_) {
-        if (const std::optional<QString> chosen = pickFolder_(E_SavePath->text())) {
-            ShowWholeText(E_SavePath, *chosen, 16);
-        }
-    }
+    if (const std::optional<QString> chosen = PlatformDialogs().ChooseFolder(this, E_SavePath->text()))
+        ShowWholeText(E_SavePath, *chosen, 16);
     E_SavePath->setFocus(Qt::OtherFocusReason);
 }
 

@@ -8,6 +8,7 @@
 #include "GuiHarness.h"
 #include "Help.h"
 #include "PlatformDrives.h"
+#include "SystemDialogs.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -31,19 +32,18 @@ struct TConfigFixture {
     TTempWorkspace ws;
     TProgramSettings settings;
     TFormErrorMessage errors;
-    TFormSelectPathTree* picker = nullptr;
     std::unique_ptr<TDialogConfig> dialog;
 
     explicit TConfigFixture(const QByteArray& ini = {}) {
         if (!ini.isEmpty()) ws.Write(QStringLiteral("settings/PPKOPK2MX2.ini"), "[General]\n" + ini + "\n");
         settings.ProgramPath = ws.Path() + QLatin1Char('/');
         LoadProgramSettings(settings);
-        dialog = std::make_unique<TDialogConfig>(settings, errors, [this](const QString& current) {
-            picker->ChosenPath = current;
-            return picker->exec() == mrOk ? std::optional<QString>(picker->ChosenPath) : std::nullopt;
-        });
+        dialog = std::make_unique<TDialogConfig>(settings, errors);
     }
-    ~TConfigFixture() { SetDrives(nullptr); }
+    ~TConfigFixture() {
+        SetDrives(nullptr);
+        SetPickers(nullptr, nullptr);
+    }
 
     // Shows the dialog, lets `act` work in it, then clicks `button`.
     int Run(const std::function<void(TDialogConfig&)>& act, const QString& button = QStringLiteral("B_OK")) {
@@ -299,8 +299,9 @@ void TestConfigDialog::folderButtonUsesPicker() {
     SetDrives(std::make_unique<TListedDrives>(
         QList<TDrive>{{QStringLiteral("D"), RootWithSeparator(drives.Path()), TDriveType::Fixed}}));
     TConfigFixture f("ListModeOpenSave=1\nListPathSave=/old/");
+    // The system's façade shows the program's own folder picker.
     TFormSelectPathTree picker;
-    f.picker = &picker;
+    SetPickers(nullptr, &picker);
 
     TModalScript script;
     bool okBeforeSelection = true;

@@ -4,7 +4,9 @@
 #include "FormLogicalDisks.h"
 #include "FormPathTree.h"
 #include "GuiHarness.h"
+#include "PlatformDialogs.h"
 #include "PlatformDrives.h"
+#include "SystemDialogs.h"
 
 #include <QDir>
 #include <QLabel>
@@ -49,6 +51,7 @@ private slots:
     void folderTree();
     void folderTreeKeepsItsState();
     void declaredRemovableRoots();
+    void systemFacadeShowsThePickers();
 };
 
 void TestPickers::driveListOffersRemovableDrivesOnly() {
@@ -235,6 +238,21 @@ void TestPickers::declaredRemovableRoots() {
     QCOMPARE(declared.first().name, QDir::toNativeSeparators(a.Path() < b.Path() ? a.Path() : b.Path()));
     // The root folder itself is always there, and never removable.
     QVERIFY(std::any_of(drives.begin(), drives.end(), [](const TDrive& d) { return d.root == QLatin1String("/"); }));
+}
+
+void TestPickers::systemFacadeShowsThePickers() {
+    TTempWorkspace e;
+    TFakeDrives fake({Drive("E", e.Path(), TDriveType::Removable)});
+    TFormLogicalDisks drives;
+    TFormSelectPathTree folders;
+    SetPickers(&drives, &folders);
+    TModalScript script;
+    script.Click(QStringLiteral("BtnOK")).Click(QStringLiteral("BtnCancel")).Click(QStringLiteral("BtnCancel"));
+    QCOMPARE(PlatformDialogs().ChooseRemovableDrive(nullptr), std::optional<QString>(RootWithSeparator(e.Path())));
+    QCOMPARE(PlatformDialogs().ChooseRemovableDrive(nullptr), std::optional<QString>());
+    QCOMPARE(PlatformDialogs().ChooseFolder(nullptr, QStringLiteral("/start/")), std::optional<QString>());
+    QVERIFY(script.Finished());
+    SetPickers(nullptr, nullptr);
 }
 
 QTEST_MAIN(TestPickers)

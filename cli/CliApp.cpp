@@ -15,6 +15,12 @@ const char* const kUsage =
     "  normalize FILE [-o OUT] [--key KEY]\n"
     "                                    FILE read and written again as the program saves it\n"
     "  list DIR                          the configuration files of DIR with alias and identifier\n"
+#ifdef K2MX_REPORT_COMMAND
+    "  report FILE [--key KEY] -o OUT.pdf\n"
+    "                                    the configuration report of FILE as an A4 PDF\n"
+#else
+    "  report                            not available: this k2mx was built without the GUI libraries\n"
+#endif
     "\n"
     "Output goes to OUT or to standard output, byte for byte as the device gets it.\n"
     "Run 'k2mx COMMAND --help' for the details of a command.\n"
@@ -53,6 +59,16 @@ const std::map<std::string, CommandEntry>& Commands() {
           RunList,
           {},
           1}},
+#ifdef K2MX_REPORT_COMMAND
+        {"report",
+         {"Usage: k2mx report FILE [--key KEY] -o OUT.pdf\n"
+          "Draws the configuration report of FILE, as the program prints it, into an A4 PDF\n"
+          "document (no window or display needed). An encrypted file (*.cry) needs --key.\n"
+          "OUT is replaced only when the whole document was written.\n",
+          RunReport,
+          {"-o", "--key"},
+          1}},
+#endif
     };
     return commands;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class T_Command_DEVICE;
+
 struct CliOptions {
     std::vector<std::string> positional;
     std::map<std::string, std::string> values; // "-o", "--key"
@@ -15,6 +17,12 @@ struct CliOptions {
 int RunDefaults(const CliOptions& options, std::ostream& out, std::ostream& err);
 int RunNormalize(const CliOptions& options, std::ostream& out, std::ostream& err);
 int RunList(const CliOptions& options, std::ostream& out, std::ostream& err);
+// Draws the configuration report of FILE into the PDF named by -o (only in a build with the report).
+int RunReport(const CliOptions& options, std::ostream& out, std::ostream& err);
+
+// Reads the configuration file named by the first positional argument (decrypting it with --key) into
+// `config`; on failure prints why, prefixed with "k2mx COMMAND", and gives the exit code.
+int LoadConfigFile(const std::string& command, const CliOptions& options, T_Command_DEVICE& config, std::ostream& err);
 
 // Sends `bytes` to the file named by -o, or to `out`.
 int EmitOutput(const CliOptions& options, const std::string& bytes, std::ostream& out, std::ostream& err);

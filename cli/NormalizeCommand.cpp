@@ -37,11 +37,11 @@ int DecryptFile(const std::string& path, const std::string& bytes, const std::st
 
 } // namespace
 
-int RunNormalize(const CliOptions& options, std::ostream& out, std::ostream& err) {
+int LoadConfigFile(const std::string& command, const CliOptions& options, T_Command_DEVICE& config, std::ostream& err) {
     const std::string& path = options.positional[0];
     const bool encrypted = ConfigFileKindOf(path) == TConfigFileKind::Encrypted;
     if (encrypted && !options.Has("--key")) {
-        err << "k2mx normalize: " << path << " is encrypted: give its key with --key\n";
+        err << "k2mx " << command << ": " << path << " is encrypted: give its key with --key\n";
         return ExitUsage;
     }
     // Only the head of an encrypted file counts, as in the program.
@@ -62,7 +62,12 @@ int RunNormalize(const CliOptions& options, std::ostream& out, std::ostream& err
         if (const int code = DecryptFile(path, file.bytes, options.values.at("--key"), text, key, err); code != ExitOk)
             return code;
     }
-    T_Command_DEVICE config;
     ReadConfigText(config, TextBoxForm(text), key);
+    return ExitOk;
+}
+
+int RunNormalize(const CliOptions& options, std::ostream& out, std::ostream& err) {
+    T_Command_DEVICE config;
+    if (const int code = LoadConfigFile("normalize", options, config, err); code != ExitOk) return code;
     return EmitOutput(options, ConfigFileBytes(config), out, err);
 }

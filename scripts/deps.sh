@@ -17,6 +17,6 @@ ensure_packages() {
 }
 
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation)
-TEST_PACKAGES=(libgtest-dev libgmock-dev libgcrypt20-dev pkg-config)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libgcrypt20-dev pkg-config poppler-utils)
 BENCH_PACKAGES=(libbenchmark-dev libgcrypt20-dev pkg-config)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)

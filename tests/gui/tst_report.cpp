@@ -1,0 +1,438 @@
+// The page engine and the configuration report, drawn on a recording paint device: metrics of the report
+// font, unit conversion and the page break; the report's texts, styles and positions block by block, the
+// keys table over pages, the footer, and a page too short for the keys table.
+#include "PrintEngine.h"
+#include "QtText.h"
+#include "RecordingDevice.h"
+#include "Unit_Print.h"
+
+#include "ConfigDevice.h"
+
+#include <QPainter>
+#include <QTest>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A4 at 300 dpi, a printer's printable area inside its margins of 1/6 inch.
+const QSize kA4At300(2380, 3408);
+constexpr int kDpi = 300;
+const QPointF kOffset(50, 50);
+
+// The report of a configuration, drawn once on a recording device.
+struct TReportRun {
+    explicit TReportRun(const std::function<void(T_Command_DEVICE&)>& setUp = {}, QSize page = kA4At300,
+                        QPointF offset = kOffset)
+        : device(page, kDpi) {
+        config.LoadDefaults();
+        if (setUp) setUp(config);
+        QPainter painter(&device);
+        engine = std::make_unique<TPrintEngine>(painter, offset, [this] { device.NewPage(); });
+        PrintConfiguration(*engine, config, u"12.12.2026"_s);
+    }
+    double X(double chars, double units = 0) const { return engine->PixelX(chars * engine->CharWidth() + units); }
+    double Bottom(double lines) const { return engine->PixelY(lines * engine->LineHeight()); }
+    // The only text equal to `text`.
+    TRecordedText One(const QString& text) const {
+        const auto found = device.TextsEqual(text);
+        if (found.size() != 1) qWarning() << text << "found" << found.size() << "times";
+        return found.empty() ? TRecordedText{} : found.front();
+    }
+    bool Has(const QString& text) const { return !device.TextsEqual(text).empty(); }
+
+    T_Command_DEVICE config;
+    TRecordingDevice device;
+    std::unique_ptr<TPrintEngine> engine;
+};
+
+// Left edge of the SIM table, in characters.
+constexpr double kSimLeft = 39.5;
+
+} // namespace
+
+class TestReport : public QObject {
+    Q_OBJECT
+private slots:
+    void engineMetricsAndUnits();
+    void engineBreaksPagesOnlyWhenTheBlockReachesTheEnd();
+    void headerWithEmptyIdentifier();
+    void simRows_data();
+    void simRows();
+    void valueWordsOfEveryBlock();
+    void gprsTableFollowsUseAndLeadingSim();
+    void bandsRulesAndFrames();
+    void keysTableOverPages();
+    void defaultReportPageCount();
+    void pageTooShortForTheKeysStillEnds();
+};
+
+void TestReport::engineMetricsAndUnits() {
+    TRecordingDevice device(QSize(4960, 7016), 600);
+    QPainter painter(&device);
+    TPrintEngine engine(painter, QPointF(30, 40), [] {});
+    // "Courier New" 11 pt, drawn with its metric twin: "0" is 0.6 em wide, "Рр" 1.133 em high.
+    QCOMPARE(engine.CharWidth(), 23.0);
+    QCOMPARE(engine.LineHeight(), 43.0);
+    // Ten units are 600 x 0.04 = 24 pixels; the page less twice the origin.
+    QCOMPARE(engine.UsableWidth(), 2042.0);  // (49600 - 600) / 24 = 2041.67
+    QCOMPARE(engine.UsableHeight(), 2890.0); // (70160 - 800) / 24
+    // Halves go to the even pixel: 0.625 units are 1.5 pixels, 1.875 units 4.5 pixels.
+    QCOMPARE(engine.PixelX(0.625), 32.0);
+    QCOMPARE(engine.PixelX(1.875), 34.0);
+    QCOMPARE(engine.PixelY(10), 64.0);
+
+    engine.Text(true, 100, 200, TPrintStyle::BoldUnderline, u"Рр0"_s);
+    engine.Text(true, 0, 0, TPrintStyle::Regular, u"plain"_s);
+    painter.end();
+    QCOMPARE(device.texts.size(), size_t(2));
+    const TRecordedText& text = device.texts[0];
+    QCOMPARE(text.family, u"Liberation Mono"_s);
+    QVERIFY(text.bold && text.underline);
+    QVERIFY(!device.texts[1].bold && !device.texts[1].underline);
+    // Placed by the bottom-left corner.
+    QCOMPARE(text.x, 30.0 + 240);
+    QCOMPARE(text.bottom, 40.0 + 480);
+}
+
+void TestReport::engineBreaksPagesOnlyWhenTheBlockReachesTheEnd() {
+    TRecordingDevice device(QSize(6000, 6000), 600); // 10 x 10 inch: 2500 units usable without an offset
+    QPainter painter(&device);
+    int newPages = 0;
+    TPrintEngine engine(painter, QPointF(0, 0), [&] {
+        ++newPages;
+        device.NewPage();
+    });
+    QCOMPARE(engine.UsableHeight(), 2500.0);
+    QCOMPARE(engine.PageBreak(2000, 499), 2000.0);
+    QCOMPARE(newPages, 0);
+    QCOMPARE(engine.PageBreak(2000, 500), 0.0);
+    QCOMPARE(newPages, 1);
+    QCOMPARE(engine.Pages(), 2);
+    engine.Line(true, 0, 0, 100, 0, 4);
+    engine.Rectangle(true, 0, 0, 100, 50, SilverColor(), 0);
+    engine.Rectangle(true, 0, 0, 100, 50, std::nullopt, 2);
+    painter.end();
+    QCOMPARE(device.lines.size(), size_t(1));
+    QCOMPARE(device.lines[0].page, 2);
+    QCOMPARE(device.lines[0].penWidth, 10.0); // pen widths are units too: 4 x 2.4 pixels
+    QCOMPARE(device.rects.size(), size_t(2));
+    QVERIFY(device.rects[0].filled && !device.rects[0].outlined);
+    QCOMPARE(device.rects[0].fill, QColor(0xC0, 0xC0, 0xC0));
+    QVERIFY(!device.rects[1].filled && device.rects[1].outlined);
+}
+
+void TestReport::headerWithEmptyIdentifier() {
+    const TReportRun run;
+    const TRecordedText header = run.One(u"Конфигурация устройства:(\"\"/0000-0000-0000)"_s);
+    QCOMPARE(header.page, 1);
+    QVERIFY(header.bold && header.underline);
+    QCOMPARE(header.x, run.X(0));
+    QCOMPARE(header.bottom, run.Bottom(0));
+    // The file key one line lower than the line below the header, its value bold at 23 characters.
+    QCOMPARE(run.One(u"Ключ шифрования файла :"_s).bottom, run.Bottom(2));
+    const auto keys = run.device.TextsEqual(u"\"\""_s); // the empty file key, alias and password
+    QVERIFY(std::any_of(keys.begin(), keys.end(), [&](const TRecordedText& t) {
+        return t.bold && t.x == run.X(23) && t.bottom == run.Bottom(2);
+    }));
+    // The identifier beside the IP block, and the four empty key parts as eight pairs of zeros.
+    QCOMPARE(run.device.TextsEqual(u"0000-0000-0000"_s).size(), size_t(1));
+    QCOMPARE(run.device.TextsEqual(u"00-00-00-00-00-00-00-00"_s).size(), size_t(4));
+    QCOMPARE(PrintJobTitle(run.config), u"VOZUD СОЛАНИК-K2MX v.2 ( 0000-0000-0000)"_s);
+}
+
+void TestReport::simRows_data() {
+    QTest::addColumn<int>("simMode");
+    QTest::addColumn<int>("leadingSim");
+    QTest::addColumn<QString>("column1");
+    QTest::addColumn<double>("x1");
+    QTest::addColumn<QString>("column2");
+    QTest::addColumn<double>("x2");
+    QTest::newRow("symmetric") << 1 << 1 << u"-"_s << 19.5 << u"-"_s << 19.5;
+    QTest::newRow("reserved, SIM 1 main") << 2 << 1 << u"M"_s << 19.5 << u"30"_s << 18.5;
+    QTest::newRow("reserved, SIM 2 main") << 2 << 2 << u"30"_s << 18.5 << u"M"_s << 19.5;
+}
+
+void TestReport::simRows() {
+    QFETCH(int, simMode);
+    QFETCH(int, leadingSim);
+    const TReportRun run([&](T_Command_DEVICE& c) {
+        c.SetSimMode(simMode);
+        c.SetSimDelay(30);
+        c.SetLeadingSim(leadingSim);
+        c.SetDevicePhone(1, "+79001234567");
+        c.SetBalancePhone(1, "*100#");
+        c.SetBalanceDelay(1, 24);
+        c.SetBalanceThreshold(1, 15);
+        c.SetBalancePhone(2, "*102#"); // not polled: the code is not shown
+    });
+    // Rows of the SIM table: header at the step's top + 1 line, rows below it.
+    const double headerBottom = 3.5;
+    QFETCH(QString, column1);
+    QFETCH(double, x1);
+    QFETCH(QString, column2);
+    QFETCH(double, x2);
+    for (const auto& [text, x, row] : {std::tuple{column1, x1, 1}, std::tuple{column2, x2, 2}}) {
+        const auto found = run.device.TextsEqual(text);
+        const bool placed = std::any_of(found.begin(), found.end(), [&](const TRecordedText& t) {
+            return t.bold && t.x == run.X(kSimLeft + x) && t.bottom == run.Bottom(headerBottom + row);
+        });
+        QVERIFY2(placed, qPrintable(text));
+    }
+    const TRecordedText phone = run.One(u"+79001234567"_s);
+    QCOMPARE(phone.x, run.X(kSimLeft + 2));
+    QCOMPARE(phone.bottom, run.Bottom(headerBottom + 1));
+    const TRecordedText polled = run.One(u"*100#(24 ч)/15ед"_s);
+    QCOMPARE(polled.x, run.X(kSimLeft + 22));
+    QVERIFY(polled.bold);
+    QCOMPARE(run.One(u"Нет контроля/10ед"_s).bottom, run.Bottom(headerBottom + 2));
+    const auto numbers = run.device.TextsEqual(u"2"_s);
+    QVERIFY(std::any_of(numbers.begin(), numbers.end(), [&](const TRecordedText& t) {
+        return !t.bold && t.x == run.X(kSimLeft + 0.25) && t.bottom == run.Bottom(headerBottom + 2);
+    }));
+}
+
+void TestReport::valueWordsOfEveryBlock() {
+    struct TCase {
+        const char* name;
+        std::function<void(T_Command_DEVICE&)> setUp;
+        QStringList present;
+        QStringList absent;
+    };
+    const std::vector<TCase> cases = {
+        {"defaults",
+         {},
+         {u"90 сек."_s, u"ВКЛЮЧЕН"_s, u"выключен"_s, u"24 ч."_s, u"Транслит"_s, u"Дублирование"_s, u"ВКЛЮЧЕНО"_s,
+          u"Все тревоги"_s, u"Выкл"_s, u"Вкл"_s, u"не используется"_s, u"СИРЕНА-1(охрана)"_s, u"ТРАНСПАРАНТ(охрана)"_s,
+          u"управление SMS"_s, u"Звонок с соединением при событии"_s, u"Автоопределение"_s, u"15 сек."_s, u"30 сек."_s,
+          u"5 сек."_s},
+         {u"Нет контр."_s, u"Кириллица"_s}},
+        {"changed",
+         [](T_Command_DEVICE& c) {
+             c.SetExtIndicTime(91); // so that only a relay could show 90 seconds
+             c.SetExitDelay(61);
+             c.SetExtBuzzer(false);
+             c.SetEntryMessage(true);
+             c.SetDutyMessage(0);
+             c.SetSmsEncoding(true);
+             c.SetSmsDuplicate(false);
+             c.SetLogFile(false);
+             c.SetKeyDisarm(false);
+             c.SetAlarmRepeats(3);
+             c.SetReleKts(true);
+             c.SetReleTamper(false);
+             c.SetZoneType(1, 1);
+             c.SetZoneType(2, 16);
+             c.SetZoneDelay(2, 45);
+             c.SetZoneType(3, 2);
+             c.SetZoneName(4, ToCp1251(u"Дверь"_s));
+             c.SetReleType(1, 10);
+             c.SetReleType(2, 3);
+             c.SetReleTime(2, 120);
+             c.SetDataMode(2);
+             c.SetDataProtocol(4);
+             c.SetCallPhone(1, "+7111");
+             c.SetCallType(1, 5);
+             c.SetCallPhone(2, "+7222"); // mode 0: the phone is not listed
+             c.SetSmsPhone(1, "+7333");
+             c.SetSmsType(1, 8);
+             c.SetKeySmsPhone(1, "+7444");
+             c.SetKeySmsKeys(1, {40, 3, 250});
+         },
+         {u"ВКЛЮЧЕН"_s,
+          u"выключен"_s,
+          u"Нет контр."_s,
+          u"Кириллица"_s,
+          u"Резервирование"_s,
+          u"выключено"_s,
+          u"3"_s,
+          u"Вкл"_s,
+          u"Выкл"_s,
+          u"охранный с задержкой(90сек.)"_s,
+          u"охранный с фиксированной задержкой(45сек.)"_s,
+          u"охранный без задержки"_s,
+          u"Дверь"_s,
+          u"ЗАМОК"_s,
+          u"ЛАМПА(охрана)"_s,
+          u"120 сек."_s,
+          u"Только звонок без соединения"_s,
+          u"v.110"_s,
+          u"+7111"_s,
+          u"+7333"_s,
+          u"НИЗКИЙ БАЛАНС"_s,
+          u"+7444"_s,
+          u"3,40,250"_s},
+         {u"Все тревоги"_s, u"ВКЛЮЧЕНО"_s, u"+7222"_s, u"охранный с задержкой"_s, u"90 сек."_s}},
+    };
+    for (const TCase& item : cases) {
+        const TReportRun run(item.setUp);
+        for (const QString& text : item.present) {
+            const auto found = run.device.TextsEqual(text);
+            QVERIFY2(!found.empty(), qPrintable(QString::fromLatin1(item.name) + u": missing "_s + text));
+            const bool bold = std::any_of(found.begin(), found.end(), [](const auto& t) { return t.bold; });
+            QVERIFY2(bold, qPrintable(QString::fromLatin1(item.name) + u": not bold "_s + text));
+        }
+        for (const QString& text : item.absent)
+            QVERIFY2(!run.Has(text), qPrintable(QString::fromLatin1(item.name) + u": unexpected "_s + text));
+    }
+    // The call mode's phone mode name at 20 characters; a relay without time shows none.
+    const TReportRun run(cases[1].setUp);
+    QCOMPARE(run.One(u"Только звонок без соединения"_s).x, run.X(34));
+    QVERIFY(run.device.TextsStarting(u"ВЗЯТИЯ"_s).size() == 1);
+    QCOMPARE(run.device.TextsStarting(u"ВЗЯТИЯ"_s).front().x, run.X(20));
+    QCOMPARE(run.One(u"охранный без задержки"_s).x, run.X(3));
+}
+
+void TestReport::gprsTableFollowsUseAndLeadingSim() {
+    const auto setUp = [](bool gprs, int leading) {
+        return [=](T_Command_DEVICE& c) {
+            c.SetSendMode(gprs);
+            c.SetArmWithoutGprs(true);
+            c.SetLeadingSim(leading);
+            c.SetApn(1, "internet,mts,ru");
+            c.SetServerAddress(2, 1, "172,016,000,005");
+            c.SetServerPort(2, 1, 3050);
+        };
+    };
+    {
+        const TReportRun off(setUp(false, 1));
+        const auto values = off.device.TextsStarting(u"[ВЫКЛЮЧЕНО]"_s);
+        QCOMPARE(values.size(), size_t(12));
+        QVERIFY(off.Has(u"[ВЫКЛЮЧЕНО]internet.mts.ru"_s));
+        QVERIFY(off.Has(u"[ВЫКЛЮЧЕНО]172.016.000.005:3050"_s));
+        QVERIFY(off.Has(u"[ВЫКЛЮЧЕНО]:10001"_s));
+        QCOMPARE(off.One(u"(ВЕДУЩАЯ)"_s).x, off.X(27));
+        const TRecordedText apn = off.One(u"[ВЫКЛЮЧЕНО]internet.mts.ru"_s);
+        QCOMPARE(apn.x, off.X(13.5));
+        QCOMPARE(off.One(u"[ВЫКЛЮЧЕНО]172.016.000.005:3050"_s).x, off.X(46));
+    }
+    {
+        const TReportRun on(setUp(true, 2));
+        QVERIFY(on.device.TextsStarting(u"[ВЫКЛЮЧЕНО]"_s).empty());
+        QVERIFY(on.Has(u"internet.mts.ru"_s));
+        QCOMPARE(on.One(u"(ВЕДУЩАЯ)"_s).x, on.X(60));
+    }
+    // The lock on arming without IP means nothing while GPRS is off: its value in the same line, "выключено" with GPRS
+    // off, "ВКЛЮЧЕНО" with it on.
+    for (const bool gprs : {false, true}) {
+        const TReportRun run(setUp(gprs, 1));
+        const TRecordedText label = run.One(u"Запрет взятия без IP  "_s);
+        const auto sameLine = [&](const QString& word) {
+            for (const auto& t : run.device.TextsEqual(word))
+                if (t.bottom == label.bottom && t.page == label.page) return true;
+            return false;
+        };
+        QVERIFY2(sameLine(gprs ? u"ВКЛЮЧЕНО"_s : u"выключено"_s), gprs ? "GPRS on" : "GPRS off");
+    }
+}
+
+void TestReport::bandsRulesAndFrames() {
+    const TReportRun run;
+    // The SIM table's first row (under its header, 3.5 lines down) is the only band at its left edge.
+    std::vector<TRecordedRect> simBands;
+    for (const auto& rect : run.device.rects)
+        if (rect.page == 1 && rect.filled && rect.fill == QColor(0xC0, 0xC0, 0xC0) &&
+            rect.rect.left() == run.X(kSimLeft))
+            simBands.push_back(rect);
+    QCOMPARE(simBands.size(), size_t(1));
+    QVERIFY(!simBands[0].outlined);
+    QCOMPARE(simBands[0].rect.top(), run.Bottom(3.5));
+    QCOMPARE(simBands[0].rect.bottom(), run.Bottom(4.5));
+    // Its frame: round the header and both rows, unfilled, pen 2.
+    bool framed = false;
+    for (const auto& rect : run.device.rects)
+        if (rect.outlined && !rect.filled && rect.rect.left() == run.X(kSimLeft) &&
+            rect.rect.top() == run.Bottom(2.5) &&
+            rect.rect.bottom() == run.engine->PixelY(5.5 * run.engine->LineHeight() - 2))
+            framed = true;
+    QVERIFY(framed);
+    // Its column rules at 1.5, 18.5 and 21.5 characters.
+    for (const double column : {1.5, 18.5, 21.5}) {
+        const double x = run.X(kSimLeft + column);
+        const bool ruled = std::any_of(run.device.lines.begin(), run.device.lines.end(), [&](const auto& l) {
+            return l.line.x1() == x && l.line.x2() == x && l.line.y1() == run.Bottom(2.5) && l.page == 1;
+        });
+        QVERIFY2(ruled, qPrintable(QString::number(column)));
+    }
+}
+
+void TestReport::keysTableOverPages() {
+    const TReportRun run([](T_Command_DEVICE& c) {
+        c.SetUserName(7, ToCp1251(u"Иван"_s));
+        c.SetUserType(7, 1);
+        c.SetUserCode(7, "12AB");
+        c.SetUserName(250, ToCp1251(u"Пост"_s));
+        c.SetUserType(250, 2);
+    });
+    std::map<int, int> rowsPerPage;
+    int previousPage = 0;
+    double previousBottom = 0;
+    const double usableBottom = run.engine->PixelY(run.engine->UsableHeight());
+    for (int key = 1; key <= 250; ++key) {
+        const QString number = QString::number(key).rightJustified(3, u'0');
+        const auto found = run.device.TextsEqual(number);
+        QVERIFY2(found.size() == 1, qPrintable(number));
+        const TRecordedText& row = found.front();
+        QVERIFY(!row.bold);
+        QCOMPARE(row.x, run.X(0.25));
+        QVERIFY(row.page >= previousPage);
+        if (row.page == previousPage) QVERIFY(row.bottom > previousBottom);
+        // Four lines of room stay below every row.
+        QVERIFY(row.bottom + 4 * run.engine->LineHeight() * kDpi * 0.004 < usableBottom);
+        ++rowsPerPage[row.page];
+        previousPage = row.page;
+        previousBottom = row.bottom;
+    }
+    QVERIFY(rowsPerPage.size() >= 3);
+    const auto second = std::next(rowsPerPage.begin());
+    QVERIFY(rowsPerPage.begin()->second < second->second);
+    QCOMPARE(run.device.TextsEqual(u"№   Псевдоним  Тип        Код ключа                                           "_s)
+                 .size(),
+             rowsPerPage.size());
+    QCOMPARE(run.device.TextsStarting(u"Ключи:"_s).size(), size_t(1));
+    QVERIFY(run.device.TextsStarting(u"Ключи:"_s).front().underline);
+
+    const TRecordedText name = run.One(u"Иван"_s);
+    QCOMPARE(name.x, run.X(4));
+    const auto sameRow = [&](const QString& text, double chars) {
+        for (const auto& t : run.device.TextsEqual(text))
+            if (t.bottom == name.bottom && t.page == name.page && t.x == run.X(chars)) return true;
+        return false;
+    };
+    QVERIFY(sameRow(u"Принуждение"_s, 15));
+    QVERIFY(sameRow(u"12AB00000000"_s, 26));
+    QVERIFY(run.Has(u"Пост"_s) && run.Has(u"Патруль"_s));
+    QCOMPARE(run.device.TextsEqual(u"Управление"_s).size(), size_t(248));
+
+    // The footer on the last page: the date right after its label, the signature ending 150 units early.
+    const TRecordedText date = run.One(u"12.12.2026"_s);
+    QCOMPARE(date.page, run.device.Pages());
+    const TRecordedText label = run.One(u"Дата печати:"_s);
+    QVERIFY(std::abs(date.x - (label.x + label.width)) <= 1);
+    const TRecordedText signature = run.One(u"Подпись:           /                    /"_s);
+    QCOMPARE(signature.bottom, date.bottom);
+    QVERIFY(std::abs(signature.x + signature.width - run.engine->PixelX(run.engine->UsableWidth() - 150)) <= 1);
+    QVERIFY(date.bottom <= usableBottom);
+}
+
+void TestReport::defaultReportPageCount() {
+    const TReportRun run;
+    QCOMPARE(run.device.Pages(), 6);
+    QCOMPARE(run.engine->Pages(), 6);
+}
+
+void TestReport::pageTooShortForTheKeysStillEnds() {
+    // 250 units usable: not even one key row leaves four lines of room below it.
+    const TReportRun run({}, QSize(2380, 400), kOffset);
+    for (const int key : {1, 2, 125, 250})
+        QCOMPARE(run.device.TextsEqual(QString::number(key).rightJustified(3, u'0')).size(), size_t(1));
+    QVERIFY(run.Has(u"12.12.2026"_s));
+    QVERIFY(run.device.Pages() > 250);
+}
+
+QTEST_MAIN(TestReport)
+#include "tst_report.moc"

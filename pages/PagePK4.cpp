@@ -5,6 +5,7 @@
 #include "FocusHooks.h"
 #include "Help.h"
 #include "MainButtons.h"
+#include "PageControls.h"
 #include "QtText.h"
 #include "UpDown.h"
 
@@ -27,30 +28,13 @@ namespace {
 const QString kIdentMask = QStringLiteral(">hhhh-hhhh-hhhh;0");
 const QString kKeyMask = QStringLiteral(">hh-hh-hh-hh-hh-hh-hh-hh;0");
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QPoint at) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setAutoFillBackground(true);
-    label->move(at);
-    label->resize(label->sizeHint());
-    return label;
-}
-
-QLineEdit* MakeEdit(QWidget* parent, const QString& name, const QRect& geometry) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setGeometry(geometry);
-    return edit;
-}
-
 QLineEdit* MakeMaskedEdit(QWidget* parent, const QString& name, const QString& mask, int maxLength,
                           const QRect& geometry) {
-    QLineEdit* edit = MakeEdit(parent, name, geometry);
+    QLineEdit* edit = CreatePageEdit(parent, name, maxLength, geometry);
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setBold(true);
     edit->setFont(fixed);
     edit->setInputMask(mask);
-    edit->setMaxLength(maxLength);
     SetKeyFilter(edit, TEditFilter::EditHex);
     return edit;
 }
@@ -77,7 +61,7 @@ void TPagePK4::CreateIdentGroup() {
     AttachHint(GB_PK4_Ident, 1110);
 
     L_PK4_Ident =
-        MakeLabel(GB_PK4_Ident, QStringLiteral("L_PK4_Ident"), QStringLiteral("Идентификатор    :"), {16, 36});
+        CreatePageLabel(GB_PK4_Ident, QStringLiteral("L_PK4_Ident"), QStringLiteral("Идентификатор    :"), {16, 36});
     E_PK4_Ident = MakeMaskedEdit(GB_PK4_Ident, QStringLiteral("E_PK4_Ident"), kIdentMask, 14, {190, 30, 180, 28});
     AttachHint(L_PK4_Ident, 1111);
     AttachHint(E_PK4_Ident, 1111);
@@ -85,7 +69,8 @@ void TPagePK4::CreateIdentGroup() {
     WatchFocus(E_PK4_Ident);
     WatchFocusOut(E_PK4_Ident, [this] { E_PK4_IdentExit(); });
 
-    L_PK4_Key = MakeLabel(GB_PK4_Ident, QStringLiteral("L_PK4_Key"), QStringLiteral("Ключ шифрации  :"), {16, 76});
+    L_PK4_Key =
+        CreatePageLabel(GB_PK4_Ident, QStringLiteral("L_PK4_Key"), QStringLiteral("Ключ шифрации  :"), {16, 76});
     AttachHint(L_PK4_Key, 1112);
     QLineEdit** keys[kKeyParts] = {&E_PK4_Key1, &E_PK4_Key2, &E_PK4_Key3, &E_PK4_Key4};
     for (int part = 0; part < kKeyParts; ++part) {
@@ -123,12 +108,12 @@ void TPagePK4::CreateSessionGroup() {
     GB_PK4_Session->setGeometry(8, 212, 761, 150);
     AttachHint(GB_PK4_Session, 1120);
 
-    L_PK4_Duty1 = MakeLabel(GB_PK4_Session, QStringLiteral("L_PK4_Duty1"),
-                            QStringLiteral("Период сообщений \"дежурный режим\": тип 1     :"), {12, 34});
-    L_PK4_Answer = MakeLabel(
+    L_PK4_Duty1 = CreatePageLabel(GB_PK4_Session, QStringLiteral("L_PK4_Duty1"),
+                                  QStringLiteral("Период сообщений \"дежурный режим\": тип 1     :"), {12, 34});
+    L_PK4_Answer = CreatePageLabel(
         GB_PK4_Session, QStringLiteral("L_PK4_Answer"),
         QStringLiteral("Ожидание ответа на переданное сообщение                                          :"), {12, 74});
-    L_PK4_NoAnswer = MakeLabel(
+    L_PK4_NoAnswer = CreatePageLabel(
         GB_PK4_Session, QStringLiteral("L_PK4_NoAnswer"),
         QStringLiteral("Максимальное число неответов на сообщение                                     :"), {12, 114});
     const int editX = 12 + 6 + std::max({L_PK4_Duty1->width(), L_PK4_Answer->width(), L_PK4_NoAnswer->width()});
@@ -141,8 +126,8 @@ void TPagePK4::CreateSessionGroup() {
         QString initial;
     };
     auto makeRow = [this](const TRow& row, int x) {
-        row.edit = MakeEdit(GB_PK4_Session, QStringLiteral("E_PK4_") + row.name, QRect(x, row.y, 44, 26));
-        row.edit->setMaxLength(row.maxLength);
+        row.edit =
+            CreatePageEdit(GB_PK4_Session, QStringLiteral("E_PK4_") + row.name, row.maxLength, QRect(x, row.y, 44, 26));
         row.edit->setText(row.initial);
         SetEditFilter(row.edit, TEditFilter::EditDigital);
         WatchFocus(row.edit);
@@ -155,17 +140,17 @@ void TPagePK4::CreateSessionGroup() {
         return x + 44 + 17;
     };
     const int afterDuty1 = makeRow({E_PK4_Duty1, UD_PK4_Duty1, QStringLiteral("Duty1"), 3, 0, 900, 30, "0"}, editX);
-    L_PK4_Duty1Unit =
-        MakeLabel(GB_PK4_Session, QStringLiteral("L_PK4_Duty1Unit"), QStringLiteral(" сек.,"), {afterDuty1 + 2, 34});
-    L_PK4_Duty2 = MakeLabel(GB_PK4_Session, QStringLiteral("L_PK4_Duty2"), QStringLiteral("тип 2 :"),
-                            {L_PK4_Duty1Unit->geometry().right() + 16, 34});
+    L_PK4_Duty1Unit = CreatePageLabel(GB_PK4_Session, QStringLiteral("L_PK4_Duty1Unit"), QStringLiteral(" сек.,"),
+                                      {afterDuty1 + 2, 34});
+    L_PK4_Duty2 = CreatePageLabel(GB_PK4_Session, QStringLiteral("L_PK4_Duty2"), QStringLiteral("тип 2 :"),
+                                  {L_PK4_Duty1Unit->geometry().right() + 16, 34});
     const int afterDuty2 = makeRow({E_PK4_Duty2, UD_PK4_Duty2, QStringLiteral("Duty2"), 3, 0, 900, 30, "0"},
                                    L_PK4_Duty2->geometry().right() + 6);
-    L_PK4_Duty2Unit =
-        MakeLabel(GB_PK4_Session, QStringLiteral("L_PK4_Duty2Unit"), QStringLiteral(" сек."), {afterDuty2 + 2, 34});
+    L_PK4_Duty2Unit = CreatePageLabel(GB_PK4_Session, QStringLiteral("L_PK4_Duty2Unit"), QStringLiteral(" сек."),
+                                      {afterDuty2 + 2, 34});
     const int afterAnswer = makeRow({E_PK4_Answer, UD_PK4_Answer, QStringLiteral("Answer"), 2, 5, 60, 70, "5"}, editX);
-    L_PK4_AnswerUnit =
-        MakeLabel(GB_PK4_Session, QStringLiteral("L_PK4_AnswerUnit"), QStringLiteral(" сек."), {afterAnswer + 2, 74});
+    L_PK4_AnswerUnit = CreatePageLabel(GB_PK4_Session, QStringLiteral("L_PK4_AnswerUnit"), QStringLiteral(" сек."),
+                                       {afterAnswer + 2, 74});
     makeRow({E_PK4_NoAnswer, UD_PK4_NoAnswer, QStringLiteral("NoAnswer"), 2, 1, 99, 110, "1"}, editX);
 
     const struct {

@@ -280,10 +280,7 @@ private slots:
         p.w->PagesParam->setCurrentIndex(0);
         p.w->UnLoad_All();
         TModalScript script;
-        if (answer == u"close"_s)
-            script.Close();
-        else
-            script.Click(answer);
+        p.Answer(script, answer);
         QCOMPARE(p.w->Check_All(false), result);
         QTRY_VERIFY(script.Finished());
         QCOMPARE(script.Answered(), 1);

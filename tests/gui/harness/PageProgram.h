@@ -30,6 +30,13 @@ template <class Page> struct TPageProgram {
         w->PagesParam->setCurrentWidget(page);
         w->activateWindow();
     }
+    // Answers the next error dialog with the button `answer` (an objectName), or by its close box ("close").
+    static void Answer(TModalScript& script, const QString& answer) {
+        if (answer == QStringLiteral("close"))
+            script.Close();
+        else
+            script.Click(answer);
+    }
     bool Ready() { return page && QTest::qWaitForWindowActive(w.get()); }
     T_Command_DEVICE& D() { return w->Device(); }
 

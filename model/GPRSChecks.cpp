@@ -1,0 +1,49 @@
+#include "GPRSChecks.h"
+
+#include "ConfigDevice.h"
+#include "Cp1251.h"
+#include "ServerAddress.h"
+
+#include <string>
+
+std::optional<TCheckFailure> Check_IP_Serv(const T_Command_DEVICE& d, int server) {
+    const std::string address = d.GetServerAddress(ServerSim(server), ServerEntry(server));
+    if (address.empty() || !ServerAddressIsIp(address)) return std::nullopt;
+    const std::string groups = ServerIpForStore(address); // ddd,ddd,ddd,ddd
+    for (size_t start = 0; start + 3 <= groups.size(); start += 4) {
+        const int octet = std::stoi(groups.substr(start, 3));
+        if (octet > 255)
+            return TCheckFailure{Cp1251FromUtf8("Недопустимый IP-адрес сервера для приема сообщений."),
+                                 Cp1251FromUtf8("Элементы IP-адреса должны находится в диапазоне 0..255"),
+                                 TCheckButtons::Fix, kGprsAddress, server};
+    }
+    return std::nullopt;
+}
+
+std::optional<TCheckFailure> Check_IP_Port(const T_Command_DEVICE& d, int server) {
+    const int port = d.GetServerPort(ServerSim(server), ServerEntry(server));
+    const int lo = d.ServerPortLimit(0), hi = d.ServerPortLimit(2);
+    if (port >= lo && port <= hi) return std::nullopt;
+    return TCheckFailure{
+        Cp1251FromUtf8("Недопустимый номер порта сервера для приема сообщений."),
+        Cp1251FromUtf8("Порт может быть задан в диапазоне " + std::to_string(lo) + ".." + std::to_string(hi)),
+        TCheckButtons::FixAndDefault, kGprsPort, server};
+}
+
+std::optional<TCheckFailure> CheckGprsServer(const T_Command_DEVICE& device, int field, int server) {
+    return field == kGprsAddress ? Check_IP_Serv(device, server) : Check_IP_Port(device, server);
+}
+
+std::optional<TCheckFailure> CheckGPRS(const T_Command_DEVICE& device) {
+    if (!device.GetSendMode()) return std::nullopt;
+    for (int field : {kGprsAddress, kGprsPort})
+        for (int server = 1; server <= kGprsServers; ++server)
+            if (auto failure = CheckGprsServer(device, field, server)) return failure;
+    return std::nullopt;
+}
+
+void SetServerPortDefault(T_Command_DEVICE& d, int server, bool bothSims) {
+    const int port = d.ServerPortLimit(1);
+    d.SetServerPort(ServerSim(server), ServerEntry(server), port);
+    if (bothSims) d.SetServerPort(3 - ServerSim(server), ServerEntry(server), port);
+}

@@ -183,6 +183,8 @@ void TForm2::CreateRunObjects() {
     FormSelectPathTree = new TFormSelectPathTree(this);
     SetPickers(FormLogicalDisks, FormSelectPathTree);
     connect(B_Config, &QPushButton::clicked, this, &TForm2::B_ConfigClick);
+    ConnectFileButtons();
+    CreateOpenList();
 
     // The session holds the lexer and both configurations; its text is shown on the text page.
     connect(&session_, &TDocumentSession::TextChanged, this, &TForm2::ShowSessionText);

@@ -25,9 +25,7 @@ void TPage::WatchFocus(QWidget* control) {
     });
 }
 
-void TPage::LinkFocus(QWidget* source, QWidget* target) {
-    ::LinkFocus(source, target);
-}
+void TPage::LinkFocus(QWidget* source, QWidget* target) { ::LinkFocus(source, target); }
 
 TPage::TCheckAnswer TPage::AskAboutFailure(const TCheckFailure& failure) {
     const bool offersDefault = failure.buttons == TCheckButtons::FixAndDefault;
@@ -37,4 +35,24 @@ TPage::TCheckAnswer TPage::AskAboutFailure(const TCheckFailure& failure) {
     if (result == mrOk && offersDefault) return TCheckAnswer::SetDefault;
     if (result == mrRetry) return TCheckAnswer::Fix;
     return TCheckAnswer::Stop;
+}
+
+bool TPage::RunCheckRules(std::span<const TCheckRule> rules,
+                          const std::function<QWidget*(const TCheckFailure&)>& fieldOf) {
+    for (const TCheckRule& rule : rules) {
+        const std::optional<TCheckFailure> failure = rule.check(Device());
+        if (!failure) continue;
+        switch (AskAboutFailure(*failure)) {
+        case TCheckAnswer::SetDefault:
+            if (rule.setDefault) rule.setDefault(Device());
+            Redraw();
+            continue;
+        case TCheckAnswer::Fix:
+            Frame().GotoItem(this, fieldOf(*failure));
+            return false;
+        case TCheckAnswer::Stop:
+            return false;
+        }
+    }
+    return true;
 }

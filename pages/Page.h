@@ -1,12 +1,14 @@
 #pragma once
 // The base of every page of the main window's page control, and the little a page needs from the window
 // that hosts it. A page owns its controls and its four operations; the window only sequences them.
-#include "CheckFailure.h"
+#include "CheckRule.h"
 
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <random>
+#include <span>
 
 class T_Command_DEVICE;
 class QLabel;
@@ -90,6 +92,11 @@ protected:
     // What the user answers to a failed check in the error dialog.
     enum class TCheckAnswer { SetDefault, Fix, Stop };
     TCheckAnswer AskAboutFailure(const TCheckFailure& failure);
+
+    // Runs `rules` in order on the configuration. At a failure the error dialog asks: the set-default answer
+    // stores the rule's default, redraws the page and goes on; "Исправить" brings this page forward, focuses
+    // the control `fieldOf` names for the failure and stops with false; closing the dialog stops with false.
+    bool RunCheckRules(std::span<const TCheckRule> rules, const std::function<QWidget*(const TCheckFailure&)>& fieldOf);
 
 private:
     IFrame& frame_;

@@ -69,6 +69,22 @@ private:
     std::function<void(bool)> onChange_;
 };
 
+class TPressHook : public QObject {
+public:
+    TPressHook(QWidget* source, std::function<void()> action) : QObject(source), action_(std::move(action)) {
+        source->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parent() && event->type() == QEvent::MouseButtonPress) action_();
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
 } // namespace
 
 void HighlightWithControl(QWidget* control, std::initializer_list<QWidget*> captions) {
@@ -97,4 +113,8 @@ void LinkFocus(QWidget* source, QWidget* target) {
 
 bool CanTakeFocus(const QWidget* control) {
     return control && control->isEnabled() && control->isVisible() && control->focusPolicy() != Qt::NoFocus;
+}
+
+void OnMousePress(QWidget* source, std::function<void()> action) {
+    if (source && action) new TPressHook(source, std::move(action));
 }

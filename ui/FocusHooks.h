@@ -27,3 +27,7 @@ void WatchFocusOut(QWidget* control, std::function<void()> onExit);
 
 // True when `control` can take the focus now: enabled, visible and accepting the focus.
 bool CanTakeFocus(const QWidget* control);
+
+// A mouse press on `source` runs `action` (labels that toggle or focus a control chosen at the moment of the
+// click). The hook is a child of `source`.
+void OnMousePress(QWidget* source, std::function<void()> action);

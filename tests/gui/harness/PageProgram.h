@@ -2,9 +2,11 @@
 // The program started on a config.ini made from the defaults (with a file key) and a test's changes, with
 // one parameter page shown and the window active.
 #include "ConfigWriter.h"
+#include "Cp1251.h"
 #include "Form2.h"
 #include "GuiHarness.h"
 
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
 
@@ -49,5 +51,22 @@ template <class Page> struct TPageProgram {
             for (const char* code : codes)
                 if (line.rfind(code, 0) == 0) picked.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
         return picked;
+    }
+
+    // The written line that starts with `prefix`, in UTF-8; empty when there is none.
+    QString Line(const QString& prefix) {
+        const std::string wanted = Cp1251FromUtf8(prefix.toStdString());
+        const std::vector<std::string> lines = Lines({wanted.c_str()});
+        return lines.empty() ? QString() : QString::fromStdString(Utf8FromCp1251(lines.front()));
+    }
+
+    // Replaces the text of `edit` by `text`, typed key by key after selecting everything.
+    static void Retype(QLineEdit* edit, const QString& text) {
+        edit->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        else
+            TypeText(edit, text);
     }
 };

@@ -24,6 +24,7 @@ template <class Page> struct TTablePageProgram {
                       const std::function<void(T_Command_DEVICE&)>& setUp) {
         T_Command_DEVICE d;
         d.LoadDefaults();
+        d.SetFileKey1("key"); // without a file key the Common page's check fails
         if (setUp) setUp(d);
         ws.Write(QStringLiteral("config.ini"), QByteArray::fromStdString(ConfigFileBytes(d)));
         w = StartProgram({});

@@ -1,0 +1,38 @@
+#include "IndicChecks.h"
+
+#include "ConfigDevice.h"
+#include "Cp1251.h"
+
+#include <array>
+#include <string>
+
+std::optional<TCheckFailure> Check_Indic_DutyDelay(const T_Command_DEVICE& device) {
+    const int minimum = device.DutyMessageLimit(0) + 1;
+    const int maximum = device.DutyMessageLimit(2);
+    const int period = device.GetDutyMessage();
+    if (period < 1 || (period >= minimum && period <= maximum)) return std::nullopt;
+    return TCheckFailure{Cp1251FromUtf8("Недопустимая величина периода формирования сообщений \"Дежурный режим\""),
+                         Cp1251FromUtf8("Период формирования сообщений должен находится в диапазоне " +
+                                        RangeText(minimum, maximum) + " часов"),
+                         TCheckButtons::FixAndDefault, kIndicDutyDelay, 0};
+}
+
+std::optional<TCheckFailure> Check_Indic_ExtIndic(const T_Command_DEVICE& device) {
+    const int minimum = device.ExtIndicTimeLimit(0);
+    const int maximum = device.ExtIndicTimeLimit(2);
+    const int seconds = device.GetExtIndicTime();
+    if (seconds >= minimum && seconds <= maximum) return std::nullopt;
+    // The unit follows the range without a blank.
+    return TCheckFailure{Cp1251FromUtf8("Недопустимая величина времени работы выносного индикатора"),
+                         Cp1251FromUtf8("Время работы выносного индикатора должно находится в диапазоне " +
+                                        RangeText(minimum, maximum) + "сек."),
+                         TCheckButtons::FixAndDefault, kIndicExtIndic, 0};
+}
+
+std::span<const TCheckRule> IndicRules() {
+    static const std::array<TCheckRule, 2> rules{{
+        {Check_Indic_DutyDelay, [](T_Command_DEVICE& d) { d.SetDutyMessage(d.DutyMessageLimit(1)); }},
+        {Check_Indic_ExtIndic, [](T_Command_DEVICE& d) { d.SetExtIndicTime(d.ExtIndicTimeLimit(1)); }},
+    }};
+    return rules;
+}

@@ -72,6 +72,7 @@ struct TProgram {
         d.LoadDefaults();
         d.SetDeviceName(ToCp1251(QString::fromStdString(alias)));
         d.SetIdentifier(identifier);
+        d.SetFileKey1("K2MXKEY"); // the Common page refuses to save a configuration without a file key
         ws.Write(QStringLiteral("config.ini"), QByteArray::fromStdString(ConfigFileBytes(d)));
         w = StartProgram({});
     }

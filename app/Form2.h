@@ -76,7 +76,7 @@ public:
     void SetCaptionFile(const QString& fileName);
 
     TPage* Page(const QString& name) const;
-    const QList<TPage*>& Pages() const { return pages_; }
+    const QList<TPage*>& Pages() const override { return pages_; }
     TProgramSettings& ProgramSettings() { return settings_; }
     // The file loaded at start-up or by the last open ("" when none).
     const QString& FileName() const { return session_.FileName(); }

@@ -15,6 +15,7 @@ const char* const kUsage =
     "  normalize FILE [-o OUT] [--key KEY]\n"
     "                                    FILE read and written again as the program saves it\n"
     "  list DIR                          the configuration files of DIR with alias and identifier\n"
+    "  check FILE [--key KEY]            every rule the program checks before saving, on FILE\n"
 #ifdef K2MX_REPORT_COMMAND
     "  report FILE [--key KEY] -o OUT.pdf\n"
     "                                    the configuration report of FILE as an A4 PDF\n"
@@ -24,7 +25,7 @@ const char* const kUsage =
     "\n"
     "Output goes to OUT or to standard output, byte for byte as the device gets it.\n"
     "Run 'k2mx COMMAND --help' for the details of a command.\n"
-    "Exit codes: 0 success, 2 usage error, 3 file cannot be read or written,\n"
+    "Exit codes: 0 success, 1 check found faults, 2 usage error, 3 file cannot be read or written,\n"
     "4 wrong key, 5 not a configuration of this device, 6 damaged encrypted file.\n";
 
 struct CommandEntry {
@@ -58,6 +59,18 @@ const std::map<std::string, CommandEntry>& Commands() {
           "ones, each sorted by file name. Text is printed as UTF-8.\n",
           RunList,
           {},
+          1}},
+        {"check",
+         {"Usage: k2mx check FILE [--key KEY]\n"
+          "Reads FILE as the program opens it, applies what leaving the pages does to it, and\n"
+          "runs every rule the program checks before saving or writing to the device, page by\n"
+          "page in the program's order. Prints one line per failing instance (UTF-8, tab-\n"
+          "separated): page, instance (empty for the page as a whole), the error and the\n"
+          "recommendation, as the program's error dialog shows them. Unlike the program it\n"
+          "does not stop at the first fault. An encrypted file (*.cry) needs --key.\n"
+          "Exit code 0 when every rule passes, 1 when any fails, 2..6 as the other commands.\n",
+          RunCheck,
+          {"--key"},
           1}},
 #ifdef K2MX_REPORT_COMMAND
         {"report",

@@ -6,6 +6,7 @@
 
 enum CliExit {
     ExitOk = 0,
+    ExitCheckFailed = 1, // k2mx check: some rule fails
     ExitUsage = 2,
     ExitFile = 3,
     ExitWrongKey = 4,

@@ -6,6 +6,7 @@
 #include <vector>
 
 class T_Command_DEVICE;
+struct TCheckFailure;
 
 struct CliOptions {
     std::vector<std::string> positional;
@@ -17,6 +18,9 @@ struct CliOptions {
 int RunDefaults(const CliOptions& options, std::ostream& out, std::ostream& err);
 int RunNormalize(const CliOptions& options, std::ostream& out, std::ostream& err);
 int RunList(const CliOptions& options, std::ostream& out, std::ostream& err);
+int RunCheck(const CliOptions& options, std::ostream& out, std::ostream& err);
+// The line k2mx check prints for a failure (UTF-8): page caption, instance, headline, recommendation, by tabs.
+std::string CheckLine(const TCheckFailure& failure);
 // Draws the configuration report of FILE into the PDF named by -o (only in a build with the report).
 int RunReport(const CliOptions& options, std::ostream& out, std::ostream& err);
 

@@ -82,3 +82,7 @@ std::string CommandComment(int group) {
     if (text.size() < width) text.append(width - text.size(), ' ');
     return text;
 }
+
+TLimit TableLimit(int group, int param) {
+    return {TableValue(group, param, 0), TableValue(group, param, 1), TableValue(group, param, 2)};
+}

@@ -76,8 +76,28 @@ const TCommandDescriptor& CommandDescriptor(int group);
 // Min (which = 0), default (1) or max (2) of parameter `param` (1 or 2) of row `group`; 0 for anything else.
 int32_t TableValue(int group, int param, int which);
 
+// The range and default of a number parameter as the table gives them.
+struct TLimit {
+    int32_t min = 0;
+    int32_t def = 0;
+    int32_t max = 0;
+
+    bool operator==(const TLimit&) const = default;
+};
+// {min, default, max} of parameter `param` (1 or 2) of row `group`; all 0 for anything else.
+[[nodiscard]] TLimit TableLimit(int group, int param);
+
 // The row's comment as the table stores it: Windows-1251, "; " prefix (not for group 0), filled with blanks.
 std::string CommandComment(int group);
 
 inline bool IsSingleInstance(const TCommandDescriptor& d) { return d.first == d.last; }
 inline int InstanceCount(const TCommandDescriptor& d) { return d.first == d.last ? 1 : d.last - d.first + 1; }
+
+// Instance counts of the groups the pages show as tables, read from the table.
+inline int GroupInstanceCount(Group group) { return InstanceCount(CommandDescriptor(group)); }
+inline int ZoneCount() { return GroupInstanceCount(G_lm); }         // zones (lm, la)
+inline int ReleCount() { return GroupInstanceCount(G_rm); }         // relays (rm)
+inline int UserCount() { return GroupInstanceCount(G_ua); }         // users and keys (ua)
+inline int SmsPhoneCount() { return GroupInstanceCount(G_sn); }     // SMS phones (sn)
+inline int KeySmsPhoneCount() { return GroupInstanceCount(G_su); }  // SMS-by-keys phones (su)
+inline int CallPhoneCount() { return GroupInstanceCount(G_dn); }    // GSM call phones (dn)

@@ -17,8 +17,10 @@ void T_Command_DEVICE::LoadDefaults() {
         for (auto& command : groups_[static_cast<size_t>(g)]) command.Reset();
         if (g == G_Solanik) SetVersion("Config K2MX soft v.3.0");
         if (g == G_rm) {
-            const int types[] = {4, 2, 0, 0};
-            for (int n = 1; n <= 4; ++n) SetReleType(n, types[n - 1]);
+            // Relays 1 and 2 start as sirens and transparencies; the others stay controlled by SMS.
+            const int types[] = {4, 2};
+            for (int n = 1; n <= 2; ++n) SetReleType(n, types[n - 1]);
+            for (int n = 3; n <= ReleCount(); ++n) SetReleType(n, 0);
         }
     }
 }
@@ -147,7 +149,7 @@ void T_Command_DEVICE::SetKeySmsKeys(int n, const KeySet& keys) {
     if (!c) return;
     for (int i = 1; i <= 5; ++i) c->SetItem(i, 0);
     int position = 1;
-    for (int key = 1; key <= 250 && position <= 5; ++key)
+    for (int key = 1; key <= UserCount() && position <= 5; ++key)
         if (keys.count(key)) c->SetItem(position++, key);
 }
 

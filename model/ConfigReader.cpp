@@ -12,7 +12,6 @@ constexpr size_t kUserCodeLength = 12;
 
 char LowerLatin(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 char UpperLatin(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Rows with a code, grouped by the lower-cased first letter of their code, in table order.
 struct CodeIndex {

@@ -1,12 +1,13 @@
 #include "Lexems.h"
 
+#include "TextRoutines.h"
+
 namespace {
 
 constexpr int kLineFeed = 10;
 constexpr int kCarriageReturn = 13;
 constexpr size_t kMaxNumberDigits = 5; // a sixth digit turns the number into a word
 
-bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 bool IsLineBreak(int c) { return c == kLineFeed || c == kCarriageReturn; }
 
 } // namespace

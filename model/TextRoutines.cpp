@@ -1,5 +1,7 @@
 #include "TextRoutines.h"
 
+#include "CommandTable.h"
+
 #include <algorithm>
 
 namespace {
@@ -88,7 +90,7 @@ bool FormatGroups(std::string& text, const CharSet& allowed, char separator, cha
 std::string KeyListText(const std::set<int>& keys) {
     std::string out;
     for (int key : keys) {
-        if (key < 1 || key > 250) continue;
+        if (key < 1 || key > UserCount()) continue;
         if (!out.empty()) out += ',';
         out += std::to_string(key);
     }

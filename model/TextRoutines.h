@@ -7,6 +7,9 @@
 
 using CharSet = std::bitset<256>;
 
+// A decimal digit "0"-"9" (a Windows-1251 code, or a char).
+constexpr bool IsDigit(int c) { return c >= '0' && c <= '9'; }
+
 CharSet HexDigitSet();     // 0-9, A-F, a-f
 CharSet DecimalDigitSet(); // 0-9
 

@@ -7,15 +7,21 @@
 
 namespace {
 
-constexpr int kZones = 4;
+// A zone delay must be at least one second: the descriptor's minimum 0 means "no delay".
+TLimit DelayRange() {
+    TLimit limit = TableLimit(G_lm, 2);
+    limit.min += 1;
+    return limit;
+}
 
-TCheckFailure DelayFailure(const T_Command_DEVICE& device, int zone) {
-    const int minimum = device.ZoneDelayLimit(0) + 1;
-    const int maximum = device.ZoneDelayLimit(2);
-    return {Cp1251FromUtf8("Недопустимая величина времени задержки сработки по шлейфу."),
-            Cp1251FromUtf8("Задержка сработки по шлейфу может быть задана в диапазоне " + std::to_string(minimum) +
-                           ".." + std::to_string(maximum) + " секунд"),
-            TCheckButtons::FixAndDefault, kZoneColDelay, zone};
+TCheckFailure DelayFailure(int zone) {
+    const TLimit range = DelayRange();
+    TCheckFailure failure{Cp1251FromUtf8("Недопустимая величина времени задержки сработки по шлейфу."),
+                          Cp1251FromUtf8("Задержка сработки по шлейфу может быть задана в диапазоне " +
+                                         std::to_string(range.min) + ".." + std::to_string(range.max) + " секунд"),
+                          TCheckButtons::FixAndDefault, kZoneColDelay, zone};
+    failure.value = {G_lm, 2, zone};
+    return failure;
 }
 
 TCheckFailure ControlFailure(int zone) {
@@ -31,22 +37,29 @@ std::optional<TCheckFailure> CheckZone(const T_Command_DEVICE& device, int zone)
     const int type = device.GetZoneType(zone);
     if (ZoneHasDelay(type)) {
         const int delay = device.GetZoneDelay(zone);
-        if (delay < device.ZoneDelayLimit(0) + 1 || delay > device.ZoneDelayLimit(2)) return DelayFailure(device, zone);
+        if (delay < DelayRange().min || delay > DelayRange().max) return DelayFailure(zone);
         return std::nullopt;
     }
     if (type == kControlZoneType)
-        for (int other = zone + 1; other <= kZones; ++other)
+        for (int other = zone + 1; other <= ZoneCount(); ++other)
             if (device.GetZoneType(other) == kControlZoneType) return ControlFailure(zone);
     return std::nullopt;
 }
 
 std::optional<TCheckFailure> CheckZones(const T_Command_DEVICE& device) {
-    for (int zone = 1; zone <= kZones; ++zone)
+    for (int zone = 1; zone <= ZoneCount(); ++zone)
         if (auto failure = CheckZone(device, zone)) return failure;
     return std::nullopt;
 }
 
-void SetZoneDelayDefault(T_Command_DEVICE& device, int zone) { device.SetZoneDelay(zone, device.ZoneDelayLimit(1)); }
+TCheckList ShleifsPageChecks() {
+    TCheckList steps;
+    for (int zone = 1; zone <= ZoneCount(); ++zone)
+        steps.push_back([zone](const T_Command_DEVICE& device) { return CheckZone(device, zone); });
+    return steps;
+}
+
+void SetZoneDelayDefault(T_Command_DEVICE& device, int zone) { device.SetZoneDelay(zone, TableLimit(G_lm, 2).def); }
 
 void ApplyZoneTypeRules(T_Command_DEVICE& device, int zone) {
     if (ZoneHasDelay(device.GetZoneType(zone))) {
@@ -54,4 +67,9 @@ void ApplyZoneTypeRules(T_Command_DEVICE& device, int zone) {
     } else {
         device.SetZoneDelay(zone, 0);
     }
+}
+
+void ShleifsPageUnload(T_Command_DEVICE& device) {
+    for (int zone = 1; zone <= ZoneCount(); ++zone)
+        ApplyZoneTypeRules(device, zone);
 }

@@ -5,10 +5,21 @@
 #include "ModalResult.h"
 #include "QtText.h"
 
+#include "CheckRunner.h"
+
 TPage::TPage(IFrame& frame, const QString& name, const QString& caption, int hint, int focusSlot, QWidget* parent)
     : QWidget(parent), frame_(frame), caption_(caption), hint_(hint), focusSlot_(focusSlot) {
     setObjectName(name);
 }
+
+TPage::TPage(IFrame& frame, TPageId page, int hint, int focusSlot, QWidget* parent)
+    : TPage(frame, QString::fromUtf8(PageInfo(page).objectName.data(), qsizetype(PageInfo(page).objectName.size())),
+            QString::fromUtf8(PageInfo(page).caption.data(), qsizetype(PageInfo(page).caption.size())), hint,
+            focusSlot, parent) {
+    pageId_ = page;
+}
+
+bool TPage::Check(bool) { return !pageId_ || RunChecks(PageCheckList(*pageId_)); }
 
 void TPage::TabShow() {
     if (focusSlot_ < 0) return;
@@ -37,22 +48,42 @@ TPage::TCheckAnswer TPage::AskAboutFailure(const TCheckFailure& failure) {
     return TCheckAnswer::Stop;
 }
 
-bool TPage::RunCheckRules(std::span<const TCheckRule> rules,
-                          const std::function<QWidget*(const TCheckFailure&)>& fieldOf) {
-    for (const TCheckRule& rule : rules) {
-        const std::optional<TCheckFailure> failure = rule.check(Device());
+bool TPage::CheckLoop(const TCheckList& steps, const std::function<void(size_t, const TCheckFailure&)>& setDefault,
+                      const std::function<void(const TCheckFailure&)>& fix) {
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const std::optional<TCheckFailure> failure = steps[i](Device());
         if (!failure) continue;
         switch (AskAboutFailure(*failure)) {
         case TCheckAnswer::SetDefault:
-            if (rule.setDefault) rule.setDefault(Device());
+            setDefault(i, *failure);
             Redraw();
             continue;
-        case TCheckAnswer::Fix:
-            Frame().GotoItem(this, fieldOf(*failure));
-            return false;
-        case TCheckAnswer::Stop:
-            return false;
+        case TCheckAnswer::Fix: fix(*failure); return false;
+        case TCheckAnswer::Stop: return false;
         }
     }
     return true;
 }
+
+bool TPage::RunChecks(const TCheckList& steps) {
+    return CheckLoop(
+        steps, [this](size_t, const TCheckFailure& failure) { SetDefault(failure); },
+        [this](const TCheckFailure& failure) { ShowFailure(failure); });
+}
+
+bool TPage::RunCheckRules(std::span<const TCheckRule> rules,
+                          const std::function<QWidget*(const TCheckFailure&)>& fieldOf) {
+    TCheckList steps;
+    for (const TCheckRule& rule : rules)
+        steps.push_back(rule.check);
+    return CheckLoop(
+        steps,
+        [this, rules](size_t i, const TCheckFailure&) {
+            if (rules[i].setDefault) rules[i].setDefault(Device());
+        },
+        [this, &fieldOf](const TCheckFailure& failure) { Frame().GotoItem(this, fieldOf(failure)); });
+}
+
+void TPage::SetDefault(const TCheckFailure& failure) { (void)SetFailureDefault(Device(), failure); }
+
+void TPage::ShowFailure(const TCheckFailure&) { Frame().GotoItem(this, nullptr); }

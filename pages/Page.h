@@ -1,12 +1,16 @@
 #pragma once
 // The base of every page of the main window's page control, and the little a page needs from the window
 // that hosts it. A page owns its controls and its four operations; the window only sequences them.
+#include "CheckList.h"
 #include "CheckRule.h"
+#include "PageIds.h"
 
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <random>
 #include <span>
 
@@ -48,6 +52,14 @@ public:
 
     // The program's single pseudo-random generator, seeded once at start-up.
     virtual std::mt19937& Random() = 0;
+
+    // The pages the frame hosts, in tab order.
+    virtual const QList<TPage*>& Pages() const = 0;
+
+    // The route from page to page: the hosted page of class T (nullptr when the frame hosts none), e.g.
+    // Frame().PageOf<TPageSMSK>()->SMSK_Redraw_KeyName(n). The page's own operations guard what it has not
+    // built yet.
+    template <class T> T* PageOf() const;
 };
 
 class TPage : public QWidget {
@@ -57,6 +69,8 @@ public:
     // its tab (0: none); `focusSlot` its focus memory slot (-1: none).
     TPage(IFrame& frame, const QString& name, const QString& caption, int hint, int focusSlot,
           QWidget* parent = nullptr);
+    // A page of the check sequence: objectName and caption as the rules and `k2mx check` name it.
+    TPage(IFrame& frame, TPageId page, int hint, int focusSlot, QWidget* parent = nullptr);
 
     const QString& Caption() const { return caption_; }
     int HintNumber() const { return hint_; }
@@ -70,10 +84,11 @@ public:
     virtual void Create() = 0;
     virtual void Redraw() {}
     virtual void UnLoad() {}
-    virtual bool Check(bool flag) {
-        (void)flag;
-        return true;
-    }
+    // A page of the check sequence runs its registered rules (CheckRunner.h) through RunChecks.
+    virtual bool Check(bool flag);
+
+    // The page's place in the check sequence, for a page constructed with one.
+    std::optional<TPageId> PageId() const { return pageId_; }
 
     // Called by the window when the page becomes the active page: restores the remembered focus
     // (if that control can still take the focus and is visible) or empties the page's slot.
@@ -91,7 +106,18 @@ protected:
 
     // What the user answers to a failed check in the error dialog.
     enum class TCheckAnswer { SetDefault, Fix, Stop };
-    TCheckAnswer AskAboutFailure(const TCheckFailure& failure);
+    [[nodiscard]] TCheckAnswer AskAboutFailure(const TCheckFailure& failure);
+
+    // The check loop of every page: runs `steps` in order; on a failure shows the error dialog. The
+    // set-default answer stores the failing value's default (SetDefault), redraws the page and goes on;
+    // "Исправить" brings the page forward, focuses the offending field (ShowFailure) and stops with false;
+    // closing the dialog stops with false. True when every step passes.
+    [[nodiscard]] bool RunChecks(const TCheckList& steps);
+    // The set-default answer; by default the failure's value becomes its descriptor default.
+    virtual void SetDefault(const TCheckFailure& failure);
+    // "Исправить": bring this page forward and give the offending field the focus (GotoItem). By default
+    // the page itself; a page names its control for the failure's field.
+    virtual void ShowFailure(const TCheckFailure& failure);
 
     // Runs `rules` in order on the configuration. At a failure the error dialog asks: the set-default answer
     // stores the rule's default, redraws the page and goes on; "Исправить" brings this page forward, focuses
@@ -99,9 +125,20 @@ protected:
     bool RunCheckRules(std::span<const TCheckRule> rules, const std::function<QWidget*(const TCheckFailure&)>& fieldOf);
 
 private:
+    // The one loop behind RunChecks and RunCheckRules: `setDefault` gets the step's position and its failure.
+    bool CheckLoop(const TCheckList& steps, const std::function<void(size_t, const TCheckFailure&)>& setDefault,
+                   const std::function<void(const TCheckFailure&)>& fix);
+
     IFrame& frame_;
     QString caption_;
     int hint_;
     int focusSlot_;
     bool pageVisible_ = true;
+    std::optional<TPageId> pageId_;
 };
+
+template <class T> T* IFrame::PageOf() const {
+    for (TPage* page : Pages())
+        if (auto* found = qobject_cast<T*>(page)) return found;
+    return nullptr;
+}

@@ -9,7 +9,6 @@
 QLabel* CreatePageLabel(QWidget* parent, const QString& name, const QString& text, QPoint at) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->setAutoFillBackground(true);
     label->move(at);
     label->resize(label->sizeHint());
     return label;

@@ -13,7 +13,7 @@ class QLineEdit;
 class QWidget;
 class TUpDown;
 
-// A label sized to its text, with its own background so that it can take the focus colour.
+// A label sized to its text (its background is filled once it takes the focus colour).
 QLabel* CreatePageLabel(QWidget* parent, const QString& name, const QString& text, QPoint at);
 QLineEdit* CreatePageEdit(QWidget* parent, const QString& name, int maxLength, const QRect& geometry);
 QGroupBox* CreatePageGroup(QWidget* parent, const QString& name, const QString& title, const QRect& geometry);

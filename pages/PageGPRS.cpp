@@ -71,7 +71,6 @@ void TPageGPRS::CreateActivity() {
     L_GPRS_Active = CreatePageLabel(this, QStringLiteral("L_GPRS_Active"), QStringLiteral("Активность"), {8, 24});
     CB_GPRS_Active = new QCheckBox(QStringLiteral("GPRS"), this);
     CB_GPRS_Active->setObjectName(QStringLiteral("CB_GPRS_Active"));
-    CB_GPRS_Active->setAutoFillBackground(true);
     CB_GPRS_Active->move(12, 46);
     CB_GPRS_Active->resize(CB_GPRS_Active->sizeHint());
     AttachHint(L_GPRS_Active, 1201);
@@ -164,8 +163,6 @@ void TPageGPRS::CreateServers(int sim) {
                            static_cast<QWidget*>(E_GPRS_IP_Server[i]), static_cast<QWidget*>(E_GPRS_DNS_Server[i]),
                            static_cast<QWidget*>(E_GPRS_Port[i])})
             WatchFocus(w);
-        RB_GPRS_IP_Server[i]->setAutoFillBackground(true);
-        RB_GPRS_DNS_Server[i]->setAutoFillBackground(true);
 
         for (QRadioButton* rb : {RB_GPRS_IP_Server[i], RB_GPRS_DNS_Server[i]})
             connect(rb, &QRadioButton::toggled, this, [this, server](bool checked) {
@@ -182,7 +179,6 @@ void TPageGPRS::CreateEquality() {
     L_GPRS_Equal1 = CreatePageLabel(this, QStringLiteral("L_GPRS_Equal1"), QStringLiteral(" ="), {374, 238});
     CB_GPRS_Equal = new QCheckBox(QStringLiteral("="), this);
     CB_GPRS_Equal->setObjectName(QStringLiteral("CB_GPRS_Equal"));
-    CB_GPRS_Equal->setAutoFillBackground(true);
     CB_GPRS_Equal->move(372, 260);
     CB_GPRS_Equal->resize(CB_GPRS_Equal->sizeHint());
     L_GPRS_Equal2 = CreatePageLabel(this, QStringLiteral("L_GPRS_Equal2"), QStringLiteral(" ="), {374, 290});

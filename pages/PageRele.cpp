@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kReles = 4;
-
 QCheckBox* MakeCheckBox(QWidget* page, const QString& name, const QString& caption, int top, int hint) {
     auto* box = new QCheckBox(caption, page);
     box->setObjectName(name);
@@ -28,37 +26,39 @@ QCheckBox* MakeCheckBox(QWidget* page, const QString& name, const QString& capti
 
 } // namespace
 
-TPageRele::TPageRele(IFrame& frame, QWidget* parent)
-    : TPage(frame, QStringLiteral("Tab_Rele"), QStringLiteral("Реле"), 600, 4, parent) {}
+TPageRele::TPageRele(IFrame& frame, QWidget* parent) : TTablePage(frame, TPageId::Rele, 600, 4, parent) {}
 
 void TPageRele::Create_Rele() {
     AttachHint(this, 600);
 
-    SG_Reles = new TStringGrid(3, kReles + 1, this);
-    SG_Reles->setObjectName(QStringLiteral("SG_Reles"));
-    SG_Reles->setGeometry(8, 8, 761, 121);
-    SG_Reles->SetToolTipWindow(Frame().ToolTipWindow());
-    const int widths[] = {37, 540, 174};
-    for (int col = 0; col < 3; ++col)
-        SG_Reles->SetColWidth(col, widths[col]);
-    SG_Reles->SetCells(1, 0, QStringLiteral("Тип реле"));
-    SG_Reles->SetCells(2, 0, QStringLiteral("Время работы (сек.)"));
-    SG_Reles->SetLeftAligned(kReleColType);
-    SG_Reles->SetRowColour([this](int row) { return SG_Reles_DrawCell(row); });
-    AttachHint(SG_Reles, 610);
+    TTableColumn type{.caption = QStringLiteral("Тип реле"),
+                      .width = 540,
+                      .editor = TColumnEditor::List,
+                      .editorName = QStringLiteral("RELE_SG_CB_Type"),
+                      .hint = 611,
+                      .leftAligned = true};
+    type.types = [] { return ReleTypeTable(); };
+    type.number = [this](int row) { return Device().GetReleType(row); };
+    type.saveNumber = [this](int row, int code) { Reles_SaveType(row, code); };
 
-    RELE_SG_CB_Type = SG_Create_ComboBox(SG_Reles, kReleColType);
-    RELE_SG_CB_Type->setObjectName(QStringLiteral("RELE_SG_CB_Type"));
-    for (const TypeRow& row : ReleTypeTable())
-        RELE_SG_CB_Type->addItem(CellText(row.text));
-    AttachHint(RELE_SG_CB_Type, 611);
-    connect(RELE_SG_CB_Type, &TSGComboBox::Exit, this, &TPageRele::RELE_SG_CB_Type_Exit);
+    TTableColumn time{.caption = QStringLiteral("Время работы (сек.)"),
+                      .width = 174,
+                      .editor = TColumnEditor::Digit,
+                      .editorName = QStringLiteral("RELE_SG_ME_Delay"),
+                      .maxLength = 3,
+                      .hint = 612};
+    time.number = [this](int row) { return Device().GetReleTime(row); };
+    time.saveNumber = [this](int row, int seconds) { Reles_SaveDelay(row, seconds); };
+    time.hasValue = [this](int row) { return ReleHasTime(Device().GetReleType(row)); };
 
-    RELE_SG_ME_Delay = SG_Create_DigitEdit(SG_Reles, kReleColTime);
-    RELE_SG_ME_Delay->setObjectName(QStringLiteral("RELE_SG_ME_Delay"));
-    RELE_SG_ME_Delay->setMaxLength(3);
-    AttachHint(RELE_SG_ME_Delay, 612);
-    connect(RELE_SG_ME_Delay, &TSGEdit::Exit, this, &TPageRele::RELE_SG_ME_Delay_Exit);
+    SG_Reles = CreateTable({.gridName = QStringLiteral("SG_Reles"),
+                            .geometry = QRect(8, 8, 761, 121),
+                            .rows = ReleCount(),
+                            .gridHint = 610,
+                            .columns = {type, time}});
+    SG_Reles->SetRowColour([this](int row) { return RELE_GetColorType(Device().GetReleType(row)); });
+    RELE_SG_CB_Type = static_cast<TSGComboBox*>(Editor(kReleColType));
+    RELE_SG_ME_Delay = static_cast<TSGEdit*>(Editor(kReleColTime));
 
     CB_Rele_ActiveKTS = MakeCheckBox(this, QStringLiteral("CB_Rele_ActiveKTS"),
                                      QStringLiteral("Активация реле при нарушении шлейфа КТС"), 140, 621);
@@ -69,73 +69,28 @@ void TPageRele::Create_Rele() {
 }
 
 void TPageRele::Redraw_Rele() {
-    const T_Command_DEVICE& d = Device();
-    for (int row = 1; row <= kReles; ++row) {
-        const int type = d.GetReleType(row);
-        SG_Reles->SetCells(kReleColType, row, CellText(ReleTypeText(type)));
-        SG_Edit_Enable(TSGEditKind::ComboBox, SG_Reles, row, kReleColType);
-        if (ReleHasTime(type)) {
-            SG_Reles->SetCells(kReleColTime, row, QString::number(d.GetReleTime(row)));
-            SG_Edit_Enable(TSGEditKind::Edit, SG_Reles, row, kReleColTime);
-        } else {
-            SG_Reles->SetCells(kReleColTime, row, QString());
-            SG_Edit_Enable(TSGEditKind::None, SG_Reles, row, kReleColTime);
-        }
-    }
-    CB_Rele_ActiveKTS->setChecked(d.GetReleKts());
-    CB_Rele_ActiveTamper->setChecked(d.GetReleTamper());
+    RedrawTable();
+    CB_Rele_ActiveKTS->setChecked(Device().GetReleKts());
+    CB_Rele_ActiveTamper->setChecked(Device().GetReleTamper());
 }
 
 void TPageRele::UnLoad_Rele() {
-    for (int row = 1; row <= kReles; ++row)
-        Reles_SaveType(row, Device().GetReleType(row));
+    UnLoadTable();
     Device().SetReleKts(CB_Rele_ActiveKTS->isChecked());
     Device().SetReleTamper(CB_Rele_ActiveTamper->isChecked());
 }
 
-bool TPageRele::Check_Rele(bool) {
-    for (int relay = 1; relay <= kReles; ++relay) {
-        const std::optional<TCheckFailure> failure = CheckRele(Device(), relay);
-        if (!failure) continue;
-        switch (AskAboutFailure(*failure)) {
-        case TCheckAnswer::SetDefault:
-            SetReleTimeDefault(Device(), relay);
-            Redraw_Rele();
-            continue;
-        case TCheckAnswer::Fix:
-            Frame().GotoItem(this, SG_Reles);
-            SG_Reles->SetCurrentCell(failure->field, relay);
-            return false;
-        case TCheckAnswer::Stop: return false;
-        }
-    }
-    return true;
-}
+bool TPageRele::Check_Rele(bool flag) { return TTablePage::Check(flag); }
 
 void TPageRele::Reles_SaveType(int row, int code) {
-    T_Command_DEVICE& d = Device();
-    SG_Reles->SetCells(kReleColType, row, CellText(ReleTypeText(code)));
-    d.SetReleType(row, code);
-    ApplyReleTypeRules(d, row);
-    if (ReleHasTime(code)) {
-        SG_Reles->SetCells(kReleColTime, row, QString::number(d.GetReleTime(row)));
-        SG_Edit_Enable(TSGEditKind::Edit, SG_Reles, row, kReleColTime);
-    } else {
-        SG_Reles->SetCells(kReleColTime, row, QString());
-        SG_Edit_Enable(TSGEditKind::None, SG_Reles, row, kReleColTime);
-    }
-    // The whole row repaints in its new type colour.
-    SG_Reles->SetCells(0, row, SG_Reles->Cells(0, row));
+    Device().SetReleType(row, code);
+    ApplyReleTypeRules(Device(), row);
+    RedrawRow(row);
 }
 
 void TPageRele::Reles_SaveDelay(int row, int seconds) {
-    if (ReleHasTime(Device().GetReleType(row))) {
-        SG_Reles->SetCells(kReleColTime, row, QString::number(seconds));
-    } else {
-        seconds = 0;
-        SG_Reles->SetCells(kReleColTime, row, QString());
-    }
-    Device().SetReleTime(row, seconds);
+    Device().SetReleTime(row, ReleHasTime(Device().GetReleType(row)) ? seconds : 0);
+    RedrawRow(row);
 }
 
 QColor TPageRele::RELE_GetColorType(int code) {
@@ -143,18 +98,4 @@ QColor TPageRele::RELE_GetColorType(int code) {
     if (code >= 6 && code <= 9) return kRowRed;
     if (code == 10) return kRowBlue;
     return QColor();
-}
-
-QColor TPageRele::SG_Reles_DrawCell(int row) const { return RELE_GetColorType(Device().GetReleType(row)); }
-
-void TPageRele::RELE_SG_CB_Type_Exit() {
-    // A list opened on a type the table does not know has no selection: the relay keeps its type.
-    const int position = RELE_SG_CB_Type->currentIndex() + 1;
-    if (position >= 1) Reles_SaveType(RELE_SG_CB_Type->EditRow(), ReleTypeCode(position));
-}
-
-void TPageRele::RELE_SG_ME_Delay_Exit() {
-    const QString text = RELE_SG_ME_Delay->text();
-    Reles_SaveDelay(RELE_SG_ME_Delay->EditRow(), text.isEmpty() ? 0 : text.toInt());
-    RELE_SG_ME_Delay->hide();
 }

@@ -2,16 +2,15 @@
 // The "Реле" page: the four relay outputs as a table (type, operating time for the timed types) and two check
 // boxes: relays also react to panic-button (КТС) zones, and to the tamper. Table cells are stored the moment
 // their editor is left.
-#include "Page.h"
+#include "TablePage.h"
 
 #include <QColor>
 
 class QCheckBox;
 class TSGComboBox;
 class TSGEdit;
-class TStringGrid;
 
-class TPageRele : public TPage {
+class TPageRele : public TTablePage {
     Q_OBJECT
 public:
     explicit TPageRele(IFrame& frame, QWidget* parent = nullptr);
@@ -24,7 +23,7 @@ public:
     void Redraw_Rele();
     // Re-applies the time rules of every relay's type, then stores the two check boxes as 1 or 0.
     void UnLoad_Rele();
-    // Relays 1..4 in order: the time range of the timed types. The set-default answer stores the default time,
+    // Relays in order: the time range of the timed types. The set-default answer stores the default time,
     // redraws the page and goes on; "Исправить" makes the time cell current and stops; closing stops.
     bool Check_Rele(bool flag);
 
@@ -34,16 +33,10 @@ public:
 
     // Row background by relay type: 1-5 green, 6-9 red, 10 blue, others the window colour (invalid colour).
     static QColor RELE_GetColorType(int code);
-    // The page's part in drawing a cell of SG_Reles: the background of data row `row`.
-    QColor SG_Reles_DrawCell(int row) const;
 
     TStringGrid* SG_Reles = nullptr;
     TSGComboBox* RELE_SG_CB_Type = nullptr;
     TSGEdit* RELE_SG_ME_Delay = nullptr;
     QCheckBox* CB_Rele_ActiveKTS = nullptr;
     QCheckBox* CB_Rele_ActiveTamper = nullptr;
-
-private slots:
-    void RELE_SG_CB_Type_Exit();
-    void RELE_SG_ME_Delay_Exit();
 };

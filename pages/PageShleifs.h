@@ -1,7 +1,7 @@
 #pragma once
 // The "Шлейфы" page: the four zones as a table (type, alarm delay for the delay types, alias) and, below it,
 // the number of alarm repetitions allowed per zone. Table cells are stored the moment their editor is left.
-#include "Page.h"
+#include "TablePage.h"
 
 #include <QColor>
 
@@ -9,9 +9,8 @@ class QComboBox;
 class QLabel;
 class TSGComboBox;
 class TSGEdit;
-class TStringGrid;
 
-class TPageShleifs : public TPage {
+class TPageShleifs : public TTablePage {
     Q_OBJECT
 public:
     explicit TPageShleifs(IFrame& frame, QWidget* parent = nullptr);
@@ -24,8 +23,9 @@ public:
     void Redraw_Shleifs();
     // Re-applies the delay rules of every zone's type, then stores the repetitions (0 = "Все").
     void UnLoad_Shleifs();
-    // Zones 1..4 in order: the delay range, then the single control zone. The set-default answer stores the
-    // default delay and goes on; "Исправить" makes the offending cell current and stops; closing stops.
+    // Zones in order: the delay range, then the single control zone. The set-default answer stores the
+    // default delay, redraws the page and goes on; "Исправить" makes the offending cell current and stops;
+    // closing stops.
     bool Check_Shleifs(bool flag);
 
     // Store one value of zone `row` and update its cells.
@@ -36,8 +36,6 @@ public:
     // Row background by zone type: 1-6 and 16 green, 8-12 red, 14 and 15 blue, others the window colour
     // (an invalid colour).
     static QColor SHL_GetColorType(int code);
-    // The page's part in drawing a cell of SG_Shleifs: the background of data row `row`.
-    QColor SG_Shleifs_DrawCell(int row) const;
 
     TStringGrid* SG_Shleifs = nullptr;
     TSGComboBox* SHL_SG_CB_Type = nullptr;
@@ -45,9 +43,4 @@ public:
     TSGEdit* SHL_SG_ME_Name = nullptr;
     QLabel* L_Shleif_AlarmRepeat = nullptr;
     QComboBox* CB_Shleif_AlarmRepeat = nullptr;
-
-private slots:
-    void SHL_SG_CB_Type_Exit();
-    void SHL_SG_ME_Delay_Exit();
-    void SHL_SG_ME_Name_Exit();
 };

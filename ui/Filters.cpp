@@ -1,6 +1,7 @@
 #include "Filters.h"
 
 #include "Cp1251.h"
+#include "TextRoutines.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,7 +11,6 @@
 
 namespace {
 
-bool IsDigit(int c) { return c >= 0x30 && c <= 0x39; }
 bool IsHexLetter(int c) { return (c >= 0x41 && c <= 0x46) || (c >= 0x61 && c <= 0x66); }
 
 // The characters of `text` as Unicode code points (a lone surrogate stays a surrogate and is refused).

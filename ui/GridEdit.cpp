@@ -108,21 +108,19 @@ void SG_Open_Edit(TStringGrid* grid) {
     const QString cell = grid->Cells(col, row);
     QRect rect = EditorRect(grid, col, row);
     grid->LinkCell(col, row, editor);
+    if (TSGEditorBase* base = SG_Editor(editor)) base->SetEditRow(row);
 
     if (auto* edit = qobject_cast<TSGEdit*>(editor)) {
-        edit->SetEditRow(row);
         edit->OpenWithText(tuned.isEmpty() ? cell : tuned);
         Present(grid, edit, rect);
         edit->selectAll();
     } else if (auto* list = qobject_cast<TSGComboBox*>(editor)) {
-        list->SetEditRow(row);
         list->setCurrentIndex(list->findText(cell, Qt::MatchExactly | Qt::MatchCaseSensitive));
         list->BeginOpening();
         const bool hadFocus = list->hasFocus();
         Present(grid, list, rect);
         if (hadFocus) list->DropDownSoon();
     } else if (auto* checks = qobject_cast<TSGCheckListBox*>(editor)) {
-        checks->SetEditRow(row);
         const int cellHeight = grid->CellRect(col, row).height();
         const int limit = (grid->parentWidget()->height() - cellHeight) / 2;
         int height = checks->count() * checks->ItemHeight() + 4;

@@ -133,32 +133,47 @@ private:
 
 } // namespace
 
+TSGEditorBase::TSGEditorBase(QWidget* self, TStringGrid* grid, int column, TSGEditKind kind)
+    : self_(self), grid_(grid), column_(column), kind_(kind) {}
+
+void TSGEditorBase::WatchClicksOutside() {
+    if (!clickOutside_) clickOutside_ = new TClickOutside(self_);
+}
+
+void TSGEditorBase::ArmClickOutside(bool on) {
+    if (clickOutside_) static_cast<TClickOutside*>(clickOutside_)->Arm(on);
+}
+
+TSGEditorBase* SG_Editor(QWidget* editor) { return dynamic_cast<TSGEditorBase*>(editor); }
+const TSGEditorBase* SG_Editor(const QWidget* editor) { return dynamic_cast<const TSGEditorBase*>(editor); }
+
 TSGEditKind SG_EditKind(const QWidget* editor) {
-    if (qobject_cast<const TSGEdit*>(editor)) return TSGEditKind::Edit;
-    if (qobject_cast<const TSGComboBox*>(editor)) return TSGEditKind::ComboBox;
-    if (qobject_cast<const TSGCheckListBox*>(editor)) return TSGEditKind::CheckListBox;
-    return TSGEditKind::None;
+    const TSGEditorBase* e = SG_Editor(editor);
+    return e ? e->Kind() : TSGEditKind::None;
 }
 
 TStringGrid* SG_EditGrid(const QWidget* editor) {
-    if (auto* e = qobject_cast<const TSGEdit*>(editor)) return e->Grid();
-    if (auto* e = qobject_cast<const TSGComboBox*>(editor)) return e->Grid();
-    if (auto* e = qobject_cast<const TSGCheckListBox*>(editor)) return e->Grid();
-    return nullptr;
+    const TSGEditorBase* e = SG_Editor(editor);
+    return e ? e->Grid() : nullptr;
 }
 
 int SG_EditColumn(const QWidget* editor) {
-    if (auto* e = qobject_cast<const TSGEdit*>(editor)) return e->Column();
-    if (auto* e = qobject_cast<const TSGComboBox*>(editor)) return e->Column();
-    if (auto* e = qobject_cast<const TSGCheckListBox*>(editor)) return e->Column();
-    return 0;
+    const TSGEditorBase* e = SG_Editor(editor);
+    return e ? e->Column() : 0;
 }
 
 int SG_EditRow(const QWidget* editor) {
-    if (auto* e = qobject_cast<const TSGEdit*>(editor)) return e->EditRow();
-    if (auto* e = qobject_cast<const TSGComboBox*>(editor)) return e->EditRow();
-    if (auto* e = qobject_cast<const TSGCheckListBox*>(editor)) return e->EditRow();
-    return 0;
+    const TSGEditorBase* e = SG_Editor(editor);
+    return e ? e->EditRow() : 0;
+}
+
+void SG_OnExit(QWidget* editor, QObject* context, std::function<void()> commit) {
+    if (auto* e = qobject_cast<TSGEdit*>(editor))
+        QObject::connect(e, &TSGEdit::Exit, context, std::move(commit));
+    else if (auto* e = qobject_cast<TSGComboBox*>(editor))
+        QObject::connect(e, &TSGComboBox::Exit, context, std::move(commit));
+    else if (auto* e = qobject_cast<TSGCheckListBox*>(editor))
+        QObject::connect(e, &TSGCheckListBox::Exit, context, std::move(commit));
 }
 
 void SG_CloseEdit(QWidget* editor) {
@@ -173,7 +188,8 @@ void SG_CloseEdit(QWidget* editor) {
 // --- single-line edit ---
 
 TSGEdit::TSGEdit(TStringGrid* grid, int column)
-    : QLineEdit(grid->parentWidget()), grid_(grid), column_(column), clickOutside_(new TClickOutside(this)) {
+    : QLineEdit(grid->parentWidget()), TSGEditorBase(this, grid, column, TSGEditKind::Edit) {
+    WatchClicksOutside();
     hide();
     QFont f = font();
     f.setFamily(grid->font().family());
@@ -234,17 +250,18 @@ void TSGEdit::focusOutEvent(QFocusEvent* event) {
 
 void TSGEdit::showEvent(QShowEvent* event) {
     QLineEdit::showEvent(event);
-    static_cast<TClickOutside*>(clickOutside_)->Arm(true);
+    ArmClickOutside(true);
 }
 
 void TSGEdit::hideEvent(QHideEvent* event) {
-    static_cast<TClickOutside*>(clickOutside_)->Arm(false);
+    ArmClickOutside(false);
     QLineEdit::hideEvent(event);
 }
 
 // --- drop-down list ---
 
-TSGComboBox::TSGComboBox(TStringGrid* grid, int column) : QComboBox(grid->parentWidget()), grid_(grid), column_(column) {
+TSGComboBox::TSGComboBox(TStringGrid* grid, int column)
+    : QComboBox(grid->parentWidget()), TSGEditorBase(this, grid, column, TSGEditKind::ComboBox) {
     hide();
     auto* style = new TDropDownStyle;
     style->setParent(this);
@@ -324,7 +341,7 @@ void TSGComboBox::paintEvent(QPaintEvent*) {
 }
 
 void TSGComboBox::ShowDescription(int item) {
-    QLabel* tip = grid_->ToolTipWindow();
+    QLabel* tip = Grid()->ToolTipWindow();
     const QString text = item >= 0 ? CellDescription(itemText(item)).replace(u'\r', u'\n') : QString();
     if (text.isEmpty() || !view()->isVisible()) {
         HideDescription();
@@ -355,13 +372,14 @@ void TSGComboBox::ShowDescription(int item) {
 }
 
 void TSGComboBox::HideDescription() {
-    if (QLabel* tip = grid_->ToolTipWindow()) tip->hide();
+    if (QLabel* tip = Grid()->ToolTipWindow()) tip->hide();
 }
 
 // --- check list ---
 
 TSGCheckListBox::TSGCheckListBox(TStringGrid* grid, int column)
-    : QListWidget(grid->parentWidget()), grid_(grid), column_(column), clickOutside_(new TClickOutside(this)) {
+    : QListWidget(grid->parentWidget()), TSGEditorBase(this, grid, column, TSGEditKind::CheckListBox) {
+    WatchClicksOutside();
     hide();
     setFont(GridSizeAndStyle(this, grid));
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -442,11 +460,11 @@ void TSGCheckListBox::focusOutEvent(QFocusEvent* event) {
 
 void TSGCheckListBox::showEvent(QShowEvent* event) {
     QListWidget::showEvent(event);
-    static_cast<TClickOutside*>(clickOutside_)->Arm(true);
+    ArmClickOutside(true);
 }
 
 void TSGCheckListBox::hideEvent(QHideEvent* event) {
-    static_cast<TClickOutside*>(clickOutside_)->Arm(false);
+    ArmClickOutside(false);
     QListWidget::hideEvent(event);
 }
 

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPointer>
 
+#include <functional>
 #include <vector>
 
 class TStringGrid;
@@ -23,6 +24,39 @@ inline const QColor kListBoxColour{255, 255, 150};
 
 enum class TSGEditKind { None, Edit, ComboBox, CheckListBox };
 
+// What every in-cell editor keeps, whatever widget it is: its kind, its grid and column, and the row it was
+// last opened on. A mouse press outside an open edit or check list sends it Esc (close and commit).
+class TSGEditorBase {
+public:
+    TSGEditorBase(QWidget* self, TStringGrid* grid, int column, TSGEditKind kind);
+    virtual ~TSGEditorBase() = default;
+    TSGEditorBase(const TSGEditorBase&) = delete;
+    TSGEditorBase& operator=(const TSGEditorBase&) = delete;
+
+    TSGEditKind Kind() const { return kind_; }
+    TStringGrid* Grid() const { return grid_; }
+    int Column() const { return column_; }
+    int EditRow() const { return row_; }
+    void SetEditRow(int row) { row_ = row; }
+
+protected:
+    // Editors that close on a click outside them arm the watch while shown.
+    void WatchClicksOutside();
+    void ArmClickOutside(bool on);
+
+private:
+    QWidget* self_;
+    TStringGrid* grid_;
+    int column_;
+    TSGEditKind kind_;
+    int row_ = 0;
+    QObject* clickOutside_ = nullptr;
+};
+
+// The editor base of a grid editor (nullptr for other widgets).
+TSGEditorBase* SG_Editor(QWidget* editor);
+const TSGEditorBase* SG_Editor(const QWidget* editor);
+
 // Kind, grid, column and the row last opened of any grid editor (None / nullptr / 0 for other widgets).
 TSGEditKind SG_EditKind(const QWidget* editor);
 TStringGrid* SG_EditGrid(const QWidget* editor);
@@ -32,15 +66,13 @@ int SG_EditRow(const QWidget* editor);
 // Closes an open editor: the focus goes back to its grid (which makes the editor emit Exit()) and the editor
 // is hidden.
 void SG_CloseEdit(QWidget* editor);
+// Runs `commit` whenever the editor emits Exit() (the column's commit), for any kind of editor.
+void SG_OnExit(QWidget* editor, QObject* context, std::function<void()> commit);
 
-class TSGEdit : public QLineEdit {
+class TSGEdit : public QLineEdit, public TSGEditorBase {
     Q_OBJECT
 public:
     TSGEdit(TStringGrid* grid, int column);
-    TStringGrid* Grid() const { return grid_; }
-    int Column() const { return column_; }
-    int EditRow() const { return row_; }
-    void SetEditRow(int row) { row_ = row; }
 
     // Puts the text the editor opens with, in full even when it is longer than the maximum length: typing
     // cannot make such a text longer, deleting shortens it until the maximum length applies again.
@@ -61,21 +93,13 @@ protected:
 private:
     void ShrinkMaxLength();
 
-    TStringGrid* grid_;
-    int column_;
-    int row_ = 0;
     int suspendedMaxLength_ = -1; // the maximum length while an over-long text is open, else -1
-    QObject* clickOutside_;
 };
 
-class TSGComboBox : public QComboBox {
+class TSGComboBox : public QComboBox, public TSGEditorBase {
     Q_OBJECT
 public:
     TSGComboBox(TStringGrid* grid, int column);
-    TStringGrid* Grid() const { return grid_; }
-    int Column() const { return column_; }
-    int EditRow() const { return row_; }
-    void SetEditRow(int row) { row_ = row; }
 
     // Starts a new opening of the editor: what an earlier opening left pending becomes void.
     void BeginOpening() { ++opening_; }
@@ -99,20 +123,13 @@ private:
     void ShowDescription(int item);
     void HideDescription();
 
-    TStringGrid* grid_;
-    int column_;
-    int row_ = 0;
     int opening_ = 0;
 };
 
-class TSGCheckListBox : public QListWidget {
+class TSGCheckListBox : public QListWidget, public TSGEditorBase {
     Q_OBJECT
 public:
     TSGCheckListBox(TStringGrid* grid, int column);
-    TStringGrid* Grid() const { return grid_; }
-    int Column() const { return column_; }
-    int EditRow() const { return row_; }
-    void SetEditRow(int row) { row_ = row; }
 
     // Adds an unchecked item.
     void AddItem(const QString& text);
@@ -141,10 +158,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    TStringGrid* grid_;
-    int column_;
-    int row_ = 0;
     int columns_ = 1;
     int shownColumns_ = 1;
-    QObject* clickOutside_;
 };

@@ -296,26 +296,50 @@ QLabel* TStringGrid::ToolTipWindow() {
 
 void TStringGrid::SetToolTipWindow(QLabel* window) { toolTipWindow_ = window; }
 
+void TStringGrid::SetDrawCellHook(TDrawCellHook hook) {
+    drawCellHook_ = std::move(hook);
+    RepaintRow(-1);
+}
+
+void TStringGrid::FillCell(QPainter& painter, const QRect& rect, const QColor& background) const {
+    painter.fillRect(rect, background);
+}
+
+void TStringGrid::DrawCellText(QPainter& painter, const QRect& rect, const QString& text, const QFont& font,
+                               const QColor& colour, bool leftAligned, int left) const {
+    painter.setFont(font);
+    painter.setPen(colour);
+    const QFontMetrics fm(font);
+    int x = left;
+    if (x < 0)
+        x = leftAligned ? QFontMetrics(this->font()).horizontalAdvance(QLatin1Char('8')) / 2
+                        : (rect.width() - fm.horizontalAdvance(text)) / 2;
+    painter.drawText(QPoint(rect.left() + x, rect.top() + 2 + fm.ascent()), text);
+}
+
+QColor TStringGrid::TextColour() const { return palette().color(QPalette::WindowText); }
+
 void TStringGrid::DrawCell(QPainter* painter, const QRect& rect, int col, int row, bool selected) const {
     painter->save();
     painter->setClipRect(rect);
-    QColor background;
+    TGridCell cell;
+    cell.col = col;
+    cell.row = row;
+    cell.selected = selected && col >= 1 && row >= 1 && hasFocus() && row == Row();
     if (row == 0) {
-        background = palette().color(QPalette::Button);
-    } else if (selected && col >= 1 && hasFocus() && row == Row()) {
-        background = kSelectedCellColour;
+        cell.background = palette().color(QPalette::Button);
+    } else if (cell.selected) {
+        cell.background = kSelectedCellColour;
     } else {
-        if (rowColour_) background = rowColour_(row);
-        if (!background.isValid()) background = palette().color(QPalette::Base);
+        if (rowColour_) cell.background = rowColour_(row);
+        if (!cell.background.isValid()) cell.background = palette().color(QPalette::Base);
     }
-    painter->fillRect(rect, background);
-    painter->setFont(font());
-    painter->setPen(palette().color(QPalette::WindowText));
-    const QFontMetrics fm(font());
-    const QString name = CellName(Cells(col, row));
-    const bool left = col >= 0 && col < colCount_ && leftAligned_[size_t(col)];
-    const int x = left ? fm.horizontalAdvance(QLatin1Char('8')) / 2 : (rect.width() - fm.horizontalAdvance(name)) / 2;
-    painter->drawText(QPoint(rect.left() + x, rect.top() + 2 + fm.ascent()), name);
+    cell.text = CellName(Cells(col, row));
+    cell.leftAligned = col >= 0 && col < colCount_ && leftAligned_[size_t(col)];
+    if (!drawCellHook_ || !drawCellHook_(*painter, rect, cell)) {
+        FillCell(*painter, rect, cell.background);
+        DrawCellText(*painter, rect, cell.text, font(), TextColour(), cell.leftAligned);
+    }
     painter->restore();
 }
 

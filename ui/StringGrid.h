@@ -11,7 +11,7 @@
 // A cell holds display text; a text "name|description" is drawn up to the "|". The background of a data
 // row is given by the page's colour function; the selected cell of the focused grid in the current row is
 // light yellow; text is drawn 2 pixels below the cell's top, centred, or left-aligned with an indent of half
-// the width of "8" in the columns the page names.
+// the width of "8" in the columns the page names. A page's drawing hook may draw a cell its own way.
 #include <QColor>
 #include <QPointer>
 #include <QTableView>
@@ -21,6 +21,7 @@
 #include <vector>
 
 class QLabel;
+class QPainter;
 class TStringGridModel;
 
 // Row colours of the table pages.
@@ -29,6 +30,19 @@ inline const QColor kRowRed{255, 170, 170};
 inline const QColor kRowBlue{170, 170, 255};
 // The selected cell of the focused grid.
 inline const QColor kSelectedCellColour{255, 255, 150};
+
+// A cell as the grid is about to draw it: what the framework's rules chose, for a page's drawing hook to keep
+// or change.
+struct TGridCell {
+    int col = 0;
+    int row = 0;
+    // The framework's selected-cell rule: the cell is selected, the grid has the focus and the cell lies in
+    // the current row (the cell is then drawn light yellow).
+    bool selected = false;
+    QColor background; // the selected colour, the row's type colour, the header colour or the window colour
+    QString text;      // the cell's text up to the first "|"
+    bool leftAligned = false;
+};
 
 // The name of a type-table text: the text before the first "|" (the whole text when there is none).
 QString CellName(const QString& text);
@@ -79,6 +93,20 @@ public:
     // Columns drawn left-aligned with an indent of half the width of "8" (caption included).
     void SetLeftAligned(int col, bool left = true);
 
+    // The page's drawing hook, asked for every cell (header row and number column included) before it is
+    // drawn. It may change the cell's background, text and alignment and return false to let the grid draw
+    // it, or draw the whole cell into `rect` itself (FillCell, DrawCellText) and return true.
+    using TDrawCellHook = std::function<bool(QPainter& painter, const QRect& rect, TGridCell& cell)>;
+    void SetDrawCellHook(TDrawCellHook hook);
+    // The two halves of drawing a cell, for hooks that draw their own: fill `rect` with the background, and
+    // draw `text` in `font` at the grid's place for it (2 pixels below the top; centred, or indented by half
+    // the width of "8" when left-aligned, or from `left` pixels when it is given) in `colour`.
+    void FillCell(QPainter& painter, const QRect& rect, const QColor& background) const;
+    void DrawCellText(QPainter& painter, const QRect& rect, const QString& text, const QFont& font,
+                      const QColor& colour, bool leftAligned = false, int left = -1) const;
+    // The system window-text colour cells are written in.
+    QColor TextColour() const;
+
     // Editors: one per editable column, registered in the column's header cell; a data cell can be opened
     // only while it is linked to its column's editor (SG_Edit_Enable).
     void RegisterEditor(int col, QWidget* editor);
@@ -119,6 +147,7 @@ private:
     TStringGridModel* model_;
     std::vector<bool> leftAligned_;
     TRowColour rowColour_;
+    TDrawCellHook drawCellHook_;
     std::vector<QPointer<QWidget>> columnEditors_;
     std::vector<std::vector<QWidget*>> links_; // [row][col]
     QPointer<QLabel> toolTipWindow_;

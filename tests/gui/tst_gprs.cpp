@@ -6,6 +6,7 @@
 #include "Help.h"
 #include "PageGPRS.h"
 #include "PageProgram.h"
+#include "Unit_SetColor.h"
 
 #include "CommandTable.h"
 #include "Cp1251.h"
@@ -159,6 +160,11 @@ private slots:
              {page->GB_GPRS_SIM[0], page->GB_GPRS_SIM[1], page->GB_GPRS_Servers[0], page->GB_GPRS_Servers[1]})
             QCOMPARE(TPageGPRS::GroupCaptionColour(g), kMaroon);
         QVERIFY(page->E_GPRS_Login[1]->isEnabled());
+        QTest::mouseClick(page->L_GPRS_Password[1], Qt::LeftButton); // captions focus their field
+        QVERIFY(page->E_GPRS_Password[1]->hasFocus());
+        QTest::mouseClick(page->L_GPRS_Equal2, Qt::LeftButton);
+        QVERIFY(page->CB_GPRS_Equal->hasFocus());
+        QCOMPARE(ControlBackground(page->L_GPRS_Equal1), kFocusColour); // highlighted with its box
         QVERIFY(p.IpEdit(1)->isEnabled());
         QVERIFY(!p.DnsEdit(1)->isEnabled());
         QVERIFY(p.Dns(2)->isChecked());

@@ -623,6 +623,45 @@ private slots:
         QCOMPARE(unfocused.pixelColor(r.right() - 1, r.bottom() - 1), kRowGreen);
     }
 
+    // A page's drawing hook sees every cell with the framework's choices (the selected-cell rule, the row
+    // colour, the name before "|") and may change them or draw the cell itself.
+    void drawingHook() {
+        TGridWindow w;
+        QVERIFY(w.Ready());
+        w.grid->SetRowColour([](int row) { return row == 1 ? kRowGreen : QColor(); });
+        w.grid->SetCells(cText, 1, u"ab|описание"_s);
+        std::map<std::pair<int, int>, TGridCell> seen;
+        const QColor own(10, 20, 30);
+        w.grid->SetDrawCellHook([&](QPainter& painter, const QRect& rect, TGridCell& cell) {
+            seen[{cell.col, cell.row}] = cell;
+            if (cell.row == 0 || cell.col == 0) cell.background = w.grid->palette().color(QPalette::Base);
+            if (cell.col != cHex || cell.row == 0) return false;
+            w.grid->FillCell(painter, rect, cell.selected ? Qt::red : own);
+            return true;
+        });
+        auto pixel = [&](const QImage& image, int col, int row) {
+            const QRect r = w.grid->CellRect(col, row);
+            return image.pixelColor(r.right() - 1, r.bottom() - 1);
+        };
+        for (bool focused : {true, false}) {
+            w.Select(cHex, 1);
+            if (!focused) w.button->setFocus();
+            seen.clear();
+            const QImage image = w.grid->grab().toImage();
+            auto at = [&](int col, int row) { return seen[std::make_pair(col, row)]; };
+            QCOMPARE(at(cHex, 1).selected, focused);
+            QCOMPARE(at(cHex, 2).selected, false);
+            QCOMPARE(pixel(image, cHex, 1), focused ? QColor(Qt::red) : own);
+            QCOMPARE(pixel(image, cHex, 2), own);
+            QCOMPARE(at(cText, 1).text, u"ab"_s);
+            QCOMPARE(at(cText, 1).background, kRowGreen);
+            // Header row and number column in the window colour instead of the fixed colour and row colour.
+            QCOMPARE(pixel(image, cPlain, 0), w.grid->palette().color(QPalette::Base));
+            QCOMPARE(pixel(image, 0, 1), w.grid->palette().color(QPalette::Base));
+            QCOMPARE(pixel(image, cPlain, 1), kRowGreen);
+        }
+    }
+
     // The list draws names only, the highlighted item in the highlight colour, the others yellow; the closed
     // box is light yellow.
     void listDrawing() {

@@ -197,6 +197,11 @@ private slots:
         QCOMPARE(frame(), QColor(Qt::red));
         p.page->E_PK4_Duty1->setFocus();
         QTRY_VERIFY(faceCentre() != kFocusColour);
+        // Captions give their field the focus.
+        QTest::mouseClick(p.page->L_PK4_Key, Qt::LeftButton);
+        QVERIFY(p.page->E_PK4_Key1->hasFocus());
+        QTest::mouseClick(p.page->L_PK4_Duty2, Qt::LeftButton);
+        QVERIFY(p.page->E_PK4_Duty2->hasFocus());
         b->setFocus();
         p.w->PagesParam->setCurrentIndex(0);
         p.w->PagesParam->setCurrentWidget(p.page);

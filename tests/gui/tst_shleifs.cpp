@@ -480,6 +480,27 @@ private slots:
         QCOMPARE(p.grid->Cells(2, 3), u"90"_s);
     }
 
+    // A check started from another page: the set-default answer redraws the zones page too, so that the grid
+    // shows the stored 90 and merely opening and leaving the cell cannot store the old value again.
+    void checkDefaultRedrawsAHiddenPage() {
+        TProgram p([](T_Command_DEVICE& d) { d.SetZoneType(1, 1); });
+        QVERIFY(p.Ready());
+        p.TypeInto(2, 1, u"500"_s);
+        p.w->PagesParam->setCurrentIndex(0);
+        QVERIFY(!p.page->isVisible());
+        TModalScript script;
+        script.Click(u"B_Default"_s);
+        p.w->UnLoad_All();
+        QVERIFY(p.w->Check_All(false));
+        QTRY_VERIFY(script.Finished());
+        QCOMPARE(p.D().GetZoneDelay(1), 90);
+        QCOMPARE(p.grid->Cells(2, 1), u"90"_s);
+        p.w->PagesParam->setCurrentWidget(p.page);
+        p.Open(2, 1);
+        QTest::keyClick(p.page->SHL_SG_ME_Delay, Qt::Key_Return);
+        QCOMPARE(p.D().GetZoneDelay(1), 90);
+    }
+
     // Delays at the limits, and an emptied delay (stored 0, made 90 by the unload), pass without a dialog.
     void checkPasses_data() {
         QTest::addColumn<QString>("typed");

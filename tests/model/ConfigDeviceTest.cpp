@@ -62,6 +62,16 @@ TEST(CommandTable, TableValueAndKinds) {
     EXPECT_EQ(TableValue(G_gs, 3, 1), 0);
     EXPECT_EQ(TableValue(G_gs, 2, 3), 0);
     EXPECT_EQ(TableValue(46, 1, 1), 0);
+    EXPECT_EQ(TableLimit(G_lm, 2), (TLimit{0, 90, 180}));
+    EXPECT_EQ(TableLimit(G_rm, 1), (TLimit{1, 0, 10}));
+    EXPECT_EQ(TableLimit(G_gs, 3), TLimit{});
+    // Instance counts of the table groups.
+    EXPECT_EQ(ZoneCount(), 4);
+    EXPECT_EQ(ReleCount(), 4);
+    EXPECT_EQ(UserCount(), 250);
+    EXPECT_EQ(SmsPhoneCount(), 9);
+    EXPECT_EQ(KeySmsPhoneCount(), 9);
+    EXPECT_EQ(CallPhoneCount(), 9);
     EXPECT_EQ(CommandDescriptor(G_Solanik).code, "Solanik");
     EXPECT_EQ(CommandDescriptor(G_ct).code, "ct");
     EXPECT_EQ(CommandComment(G_la).size(), 33u);

@@ -7,6 +7,7 @@
 #include "ConfigFileKind.h"
 #include "CryptoFile.h"
 #include "FileBytes.h"
+#include "FileWrite.h"
 #include "Lexems.h"
 
 #include <QObject>
@@ -83,6 +84,17 @@ public:
     [[nodiscard]] TLoadResult OpenEncryptedFile(const QString& fileName, QString key, IKeySource& keys);
     // The defaults as the reader gives them for an empty text; no file name, no text.
     void LoadDefaultConfiguration();
+
+    // Saves the edited configuration's text as `fileName`; an old file stays whole unless the new one is.
+    [[nodiscard]] TWriteOutcome SaveToFile(const QString& fileName) const;
+    // Writes the edited configuration as config.ini into the device's root folder `root` (deleting the old
+    // one first, reading the new one back), then the marker clock.txt; a clock file that cannot be written is
+    // passed over.
+    [[nodiscard]] TWriteOutcome WriteToDevice(const QString& root) const;
+    // The names the device write uses in the device's root.
+    static QString DeviceConfigName() { return QStringLiteral("config.ini"); }
+    static QString DeviceClockName() { return QStringLiteral("clock.txt"); }
+    static QByteArray DeviceClockText() { return QByteArrayLiteral("ZIZIR K2MX clock file"); }
 
 signals:
     // The carried text changed (the window shows it on its text page).

@@ -1,11 +1,15 @@
 #include "Form2.h"
 
 #include "ButtonPictures.h"
+#include "FormConfig.h"
 #include "FormError.h"
+#include "FormLogicalDisks.h"
 #include "FormOk.h"
+#include "FormPathTree.h"
 #include "FormSetKeyFile.h"
 #include "MainButtons.h"
 #include "Pages.h"
+#include "SystemDialogs.h"
 #include "Unit_SetColor.h"
 
 #include <QApplication>
@@ -175,9 +179,16 @@ void TForm2::CreateRunObjects() {
     toolTipWindow_->setAutoFillBackground(true);
     toolTipWindow_->setPalette(QToolTip::palette());
     toolTipWindow_->hide();
+    FormLogicalDisks = new TFormLogicalDisks(this);
     FormErrorMessage = new TFormErrorMessage(this);
     FormOkMessage = new TFormOkMessage(this);
+    DialogConfig = new TDialogConfig(settings_, *FormErrorMessage, this);
     FormDialogSetKeyConfig = new TFormDialogSetKeyConfig(this);
+    FormSelectPathTree = new TFormSelectPathTree(this);
+    SetPickers(FormLogicalDisks, FormSelectPathTree);
+    connect(B_Config, &QPushButton::clicked, this, &TForm2::B_ConfigClick);
+    ConnectFileButtons();
+    CreateOpenList();
 
     // The session holds the lexer and both configurations; its text is shown on the text page.
     connect(&session_, &TDocumentSession::TextChanged, this, &TForm2::ShowSessionText);
@@ -266,6 +277,8 @@ void TForm2::ButtonVisible(bool pageMode) {
     else
         TimerTestListConfig->start();
 }
+
+void TForm2::B_ConfigClick() { DialogConfig->exec(); }
 
 void TForm2::PaintButtons() { PaintAllButtonFaces(this, MainPictures(), MainButtonCaptions()); }
 

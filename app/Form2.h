@@ -23,7 +23,11 @@ class QPushButton;
 class QTabWidget;
 class QTimer;
 class QTreeWidget;
+class TDialogConfig;
+class TOpenList;
 class TFormDialogSetKeyConfig;
+class TFormLogicalDisks;
+class TFormSelectPathTree;
 
 // The window caption without a file name.
 extern const QString kCaptionPrefix;
@@ -99,6 +103,26 @@ public:
     TFormErrorMessage* FormErrorMessage = nullptr;
     TFormOkMessage* FormOkMessage = nullptr;
     TFormDialogSetKeyConfig* FormDialogSetKeyConfig = nullptr;
+    TFormLogicalDisks* FormLogicalDisks = nullptr;
+    TDialogConfig* DialogConfig = nullptr;
+    TFormSelectPathTree* FormSelectPathTree = nullptr;
+
+    // Shows the settings dialog modally.
+    void B_ConfigClick();
+    // The file workflow of the button row.
+    void B_OpenClick();
+    void OpenFileDirectly();
+    void B_SaveClick();
+    void B_SaveToDeviceClick();
+    void B_DefaultClick();
+    // List mode: the open list of the save folder in place of the pages.
+    void OpenListMode();
+    void ListFileConfigDblClick();
+    void B_CancelOpenListClick();
+    void B_OpenDirectlyClick();
+    TOpenList& OpenList() { return *openList_; }
+    // The name the save dialog proposes for the edited configuration.
+    QString ProposedSaveName() const;
 
 signals:
     // Emitted when the start-up load of the first showing has finished.
@@ -108,6 +132,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    bool PrepareForWriting();
+    void ShowWriteFailure(TWriteOutcome outcome);
+    void ShowOpenedFile(const QString& fileName, TStatusKind kind);
+    void ShowOpenFailure(const TLoadResult& result);
+    void ConnectFileButtons();
+    void CreateOpenList();
     void FormCreate();
     void CreateButtons();
     void CreateListMode();
@@ -128,6 +158,8 @@ private:
     QLabel* toolTipWindow_ = nullptr;
 
     TDocumentSession session_;
+    TOpenList* openList_ = nullptr;
+    QString saveDialogFolder_; // the save dialog's initial folder, kept for the run once set
     std::mt19937 random_;
 
     bool showKeyCodes_ = false;

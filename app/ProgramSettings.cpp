@@ -38,13 +38,9 @@ std::unique_ptr<QSettings> OpenSettingsStore() {
 #endif
 }
 
-void SetSettingsStoreFile(const QString& iniFile) {
-    StoreFileOverride() = iniFile;
-}
+void SetSettingsStoreFile(const QString& iniFile) { StoreFileOverride() = iniFile; }
 
-QString ProgramFolder() {
-    return WithSeparator(QCoreApplication::applicationDirPath());
-}
+QString ProgramFolder() { return WithSeparator(QCoreApplication::applicationDirPath()); }
 
 QString DefaultSaveFolder(const QString& programFolder) {
     const QFileInfo info(programFolder);
@@ -85,10 +81,14 @@ void LoadProgramSettings(TProgramSettings& s, QSettings& store) {
     }
 }
 
-void SaveProgramSettings(const TProgramSettings& settings) {
+bool SaveProgramSettings(const TProgramSettings& settings) {
     auto store = OpenSettingsStore();
+    // A store that may not be written (read-only file, registry key without rights) says so here; a write
+    // that fails later shows in the status after sync().
+    if (!store->isWritable()) return false;
     SaveProgramSettings(settings, *store);
     store->sync();
+    return store->status() == QSettings::NoError;
 }
 
 void SaveProgramSettings(const TProgramSettings& s, QSettings& store) {
@@ -103,6 +103,19 @@ void SaveProgramSettings(const TProgramSettings& s, QSettings& store) {
     store.setValue(QStringLiteral("MaskDelim2"), s.MaskDelim2);
     store.setValue(QStringLiteral("MaskDelim3"), s.MaskDelim3);
     store.setValue(QStringLiteral("MaskSuff"), s.MaskSuff);
-    for (int k = 0; k < 4; ++k)
-        store.setValue(QStringLiteral("MaskIdent%1").arg(k + 1), qint32(s.MaskIdent[k]));
+    for (int k = 0; k < 4; ++k) store.setValue(QStringLiteral("MaskIdent%1").arg(k + 1), qint32(s.MaskIdent[k]));
+}
+
+TMaskRule MaskRuleOf(const TProgramSettings& s) {
+    TMaskRule rule;
+    rule.elements = s.MaskIdent;
+    rule.prefix = s.MaskPref.toStdString();
+    rule.delimiters = {s.MaskDelim1.toStdString(), s.MaskDelim2.toStdString(), s.MaskDelim3.toStdString()};
+    rule.suffix = s.MaskSuff.toStdString();
+    return rule;
+}
+
+QString MaskFileName(const TProgramSettings& settings, const QString& alias, const QString& identifier) {
+    return QString::fromStdString(
+        BuildMaskFileName(MaskRuleOf(settings), alias.toStdString(), identifier.toStdString()));
 }

@@ -2,15 +2,14 @@
 // The program's own settings (not part of any device configuration) and the store that keeps them:
 // the registry key "Software\Vardex\PPKOPK2MX2" under HKEY_LOCAL_MACHINE on Windows, an INI file in the
 // user's configuration folder elsewhere, with the same value names and types.
+#include "MaskFileName.h"
+
 #include <QString>
 
 #include <array>
 #include <memory>
 
 class QSettings;
-
-// Element codes of the file-name mask slots.
-enum TMaskElement { meEmpty = 0, mePrefix = 1, meAlias = 2, meIdent = 3, meSuffix = 4 };
 
 struct TProgramSettings {
     bool HideHint = false;
@@ -41,6 +40,12 @@ QString DefaultSaveFolder(const QString& programFolder);
 // defaults, a mask code outside 0..4 the slot's default); `settings.ProgramPath` must be set before.
 void LoadProgramSettings(TProgramSettings& settings);
 void LoadProgramSettings(TProgramSettings& settings, QSettings& store);
-// Writes every stored value, in the fixed order, whether changed or not.
-void SaveProgramSettings(const TProgramSettings& settings);
+// Writes every stored value, in the fixed order, whether changed or not. False when the store could not be
+// written (a registry key without rights, an INI file that may not be changed).
+[[nodiscard]] bool SaveProgramSettings(const TProgramSettings& settings);
 void SaveProgramSettings(const TProgramSettings& settings, QSettings& store);
+
+// The mask rule of the settings, its texts as UTF-8.
+TMaskRule MaskRuleOf(const TProgramSettings& settings);
+// The mask's file name for `alias` and `identifier` (BuildMaskFileName over the settings' rule).
+QString MaskFileName(const TProgramSettings& settings, const QString& alias, const QString& identifier);

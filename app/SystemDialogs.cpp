@@ -1,10 +1,24 @@
 #include "SystemDialogs.h"
 
+#include "FormLogicalDisks.h"
+#include "FormPathTree.h"
+
 #include <QFileDialog>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 
 namespace {
+
+QPointer<TFormLogicalDisks>& DrivePicker() {
+    static QPointer<TFormLogicalDisks> picker;
+    return picker;
+}
+
+QPointer<TFormSelectPathTree>& FolderPicker() {
+    static QPointer<TFormSelectPathTree> picker;
+    return picker;
+}
 
 // The request's filters, starting folder and suffix on a file dialog.
 void Prepare(QFileDialog& dialog, const TFileDialogRequest& request) {
@@ -44,14 +58,23 @@ bool TSystemDialogs::SetUpPrinter(QWidget* parent, QPrinter& printer) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-std::optional<QString> TSystemDialogs::ChooseRemovableDrive(QWidget* parent) {
-    // The drive picker dialog takes this place; until it does, no drive can be chosen.
-    (void)parent;
-    return std::nullopt;
+std::optional<QString> TSystemDialogs::ChooseRemovableDrive(QWidget*) {
+    TFormLogicalDisks* picker = DrivePicker();
+    if (!picker || picker->exec() != mrOk) return std::nullopt;
+    const std::optional<TDrive> drive = picker->SelectedDrive();
+    if (!drive) return std::nullopt;
+    return drive->root;
 }
 
-std::optional<QString> TSystemDialogs::ChooseFolder(QWidget* parent, const QString& start) {
-    const QString folder = QFileDialog::getExistingDirectory(parent, QString(), start);
-    if (folder.isEmpty()) return std::nullopt;
-    return folder;
+std::optional<QString> TSystemDialogs::ChooseFolder(QWidget*, const QString& start) {
+    TFormSelectPathTree* picker = FolderPicker();
+    if (!picker) return std::nullopt;
+    picker->ChosenPath = start;
+    if (picker->exec() != mrOk) return std::nullopt;
+    return picker->ChosenPath;
+}
+
+void SetPickers(TFormLogicalDisks* drives, TFormSelectPathTree* folders) {
+    DrivePicker() = drives;
+    FolderPicker() = folders;
 }

@@ -2,6 +2,13 @@
 // The platform's real dialogs.
 #include "PlatformDialogs.h"
 
+class TFormLogicalDisks;
+class TFormSelectPathTree;
+
+// The drive and folder pickers the system's façade shows: created once by the main window, so that the
+// folder tree keeps its state for the run. Without them no drive or folder can be chosen.
+void SetPickers(TFormLogicalDisks* drives, TFormSelectPathTree* folders);
+
 class TSystemDialogs : public IPlatformDialogs {
 public:
     std::optional<QString> OpenFileName(QWidget* parent, const TFileDialogRequest& request) override;

@@ -325,3 +325,12 @@ QPushButton* CreatePicturedButton(QWidget* parent, const QString& name, int tag,
     SetButtonTag(b, tag);
     return b;
 }
+
+void SetBoldFont(std::initializer_list<QWidget*> controls, int points) {
+    for (QWidget* control : controls) {
+        QFont font = control->font();
+        font.setBold(true);
+        font.setPointSize(points);
+        control->setFont(font);
+    }
+}

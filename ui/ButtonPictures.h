@@ -40,3 +40,6 @@ class QWidget;
 // A push button prepared for a pictured face: objectName, tag and geometry; its face is painted by
 // PaintAllButtonFaces / WatchButtonFaces of its window.
 QPushButton* CreatePicturedButton(QWidget* parent, const QString& name, int tag, const QRect& geometry);
+
+// Gives `controls` a bold font of `points` points.
+void SetBoldFont(std::initializer_list<QWidget*> controls, int points);

@@ -76,12 +76,7 @@ TFormDialogSetKeyConfig::TFormDialogSetKeyConfig(QWidget* parent) : QDialog(pare
     BtnOK = CreatePicturedButton(this, QStringLiteral("BtnOK"), 2, QRect(200, 96, 170, 44));
     BtnCancel = CreatePicturedButton(this, QStringLiteral("BtnCancel"), 1, QRect(410, 96, 170, 44));
     BtnOK->setDefault(true);
-    for (QPushButton* b : {BtnOK, BtnCancel}) {
-        QFont f = b->font();
-        f.setBold(true);
-        f.setPointSize(11);
-        b->setFont(f);
-    }
+    SetBoldFont({BtnOK, BtnCancel}, 11);
     connect(BtnOK, &QPushButton::clicked, this, [this] {
         BtnOKClick();
         done(mrOk);

@@ -99,7 +99,7 @@ void TestSettings::saveWritesEverything() {
     s.ListPathSave = QStringLiteral("/data/Конфигурации/");
     s.MaskSuff = QStringLiteral("кв");
     s.MaskIdent = {0, 3, 3, 4};
-    SaveProgramSettings(s);
+    QVERIFY(SaveProgramSettings(s));
 
     QSettings store(ws.SettingsFile(), QSettings::IniFormat);
     QCOMPARE(store.allKeys().size(), 14);

@@ -1,0 +1,109 @@
+// The main window in list mode: the open list in place of the pages, and opening its entries.
+#include "Form2.h"
+
+#include "FormError.h"
+#include "KeyDialogSource.h"
+#include "OpenList.h"
+#include "QtText.h"
+
+#include "TextBox.h"
+#include "Unit_SetColor.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+// Enter in the list opens the selected entry (ListFileConfigKeyPress).
+class TEnterHook : public QObject {
+public:
+    TEnterHook(QWidget* list, std::function<void()> action) : QObject(list), action_(std::move(action)) {
+        list->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+        action_();
+        return true;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+void SetListBackground(QTreeWidget* list, const QColor& colour) {
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::Base, colour);
+    list->setPalette(palette);
+}
+
+} // namespace
+
+void TForm2::CreateOpenList() {
+    openList_ = new TOpenList(
+        ListFileConfig, LabelPozList, TimerTestListConfig, B_OpenLIst, session_.ScratchDevice(),
+        [this](const std::string& text) {
+            QStringList shown;
+            for (const std::string& line : SplitTextLines(text)) shown.append(FromCp1251(line));
+            Memo1->setPlainText(shown.join(QLatin1Char('\n')));
+        },
+        this);
+    B_CancelOpenList->setToolTip(QStringLiteral("отменить выбор файла"));
+    B_OpenLIst->setToolTip(QStringLiteral("Открыть выбранный файл"));
+    B_OpenDirectly->setToolTip(
+        QStringLiteral("Открыть файл конфигурации с использованием стандартного диалога выбора"));
+    connect(ListFileConfig, &QTreeWidget::itemDoubleClicked, this, &TForm2::ListFileConfigDblClick);
+    connect(B_OpenLIst, &QPushButton::clicked, this, &TForm2::ListFileConfigDblClick);
+    connect(B_CancelOpenList, &QPushButton::clicked, this, &TForm2::B_CancelOpenListClick);
+    connect(B_OpenDirectly, &QPushButton::clicked, this, &TForm2::B_OpenDirectlyClick);
+    new TEnterHook(ListFileConfig, [this] { ListFileConfigDblClick(); });
+}
+
+void TForm2::OpenListMode() {
+    openList_->OpenFileList(settings_.ListPathSave);
+    ButtonVisible(false);
+    ListFileConfig->show();
+    ListFileConfig->setFocus(Qt::OtherFocusReason);
+    if (ListFileConfig->topLevelItemCount() > 0) {
+        ListFileConfig->setCurrentItem(ListFileConfig->topLevelItem(0));
+        ListFileConfig->topLevelItem(0)->setSelected(true);
+    }
+    openList_->ListFileConfigSelectItem();
+}
+
+void TForm2::ListFileConfigDblClick() {
+    const std::optional<TOpenList::TEntry> entry = openList_->SelectedEntry();
+    if (!entry) return;
+    TLoadResult result;
+    if (entry->encrypted) {
+        TKeyDialogSource keys(*FormDialogSetKeyConfig);
+        SetListBackground(ListFileConfig, palette().color(QPalette::Base));
+        result = session_.OpenEncryptedFile(entry->path, session_.LastKey(), keys);
+        SetListBackground(ListFileConfig, kFocusColour);
+    } else {
+        result = session_.OpenPlainFile(entry->path);
+    }
+    // A listed file that vanished or cannot be read is said so; the list stays as it was.
+    if (!result.Loaded()) return ShowOpenFailure(result);
+    ListFileConfig->hide();
+    ButtonVisible(true);
+    ShowOpenedFile(entry->path, entry->encrypted ? TStatusKind::Device : TStatusKind::Saved);
+}
+
+void TForm2::B_CancelOpenListClick() {
+    ListFileConfig->hide();
+    ButtonVisible(true);
+}
+
+void TForm2::B_OpenDirectlyClick() {
+    B_CancelOpenListClick();
+    OpenFileDirectly();
+}

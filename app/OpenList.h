@@ -1,0 +1,64 @@
+#pragma once
+// The open list: every configuration file of the save folder with its alias and identifier, so that the
+// file of a given panel is found without opening files one by one. The first nine files of each kind are
+// read at once; the rest are read by the test timer, two per tick, in the current display order.
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+class T_Command_DEVICE;
+
+class TOpenList : public QObject {
+    Q_OBJECT
+public:
+    // `showText` receives the text of the last plain file read in a fill or a tick (the text page shows it).
+    TOpenList(QTreeWidget* list, QLabel* position, QTimer* timer, QPushButton* openButton, T_Command_DEVICE& scratch,
+              std::function<void(const std::string&)> showText, QObject* parent = nullptr);
+
+    // OpenFileList: the entries of `folder`, plain files first, each kind in name order.
+    void OpenFileList(const QString& folder);
+    // TimerTestListConfigTimer: reads up to two untested entries; stops the timer when fewer were left.
+    void TimerTestListConfigTimer();
+    // ListFileConfigColumnClick: the shared direction is negated, then every entry is sorted by `column`.
+    void ListFileConfigColumnClick(int column);
+    // ListFileConfigSelectItem: the position label and "Открыть файл" follow the selection.
+    void ListFileConfigSelectItem();
+
+    struct TEntry {
+        QString path;
+        bool encrypted = false;
+    };
+    std::optional<TEntry> SelectedEntry() const;
+    bool Untested() const; // entries remain to be read
+    int SortDirection() const { return sortDirection_; }
+
+private:
+    void FindFileList(const QString& folder, bool encrypted);
+    void TestEntry(QTreeWidgetItem* entry, bool full);
+    void ShowPosition();
+    void SetHeaderMarks(int sortedColumn);
+
+    QTreeWidget* list_;
+    QLabel* position_;
+    QTimer* timer_;
+    QPushButton* openButton_;
+    T_Command_DEVICE& scratch_;
+    std::function<void(const std::string&)> showText_;
+    QString folder_;
+    int sortDirection_ = 1;
+    int untested_ = 0;
+    int scanFrom_ = 0; // every entry above this row (in the current order) is tested
+    std::string lastText_;
+};
+
+// Compares two texts of a column as the list sorts them: upper-cased in Windows-1251, byte by byte, a
+// prefix first.
+int CompareListTexts(const QString& a, const QString& b);

@@ -1,0 +1,280 @@
+// Opening configurations: the standard open dialog, and list mode with the open list of the save folder
+// (entries read at once and by the timer, the position label, sorting, opening entries of both kinds, a
+// file that vanished, the armed-device marker).
+#include "CryFile.h"
+#include "FakePlatformDialogs.h"
+#include "Form2.h"
+#include "FormSetKeyFile.h"
+#include "GuiHarness.h"
+#include "OpenList.h"
+#include "QtText.h"
+
+#include "ConfigWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+QByteArray Config(const std::string& alias, const std::string& identifier = "00AB12CD34EF") {
+    T_Command_DEVICE d;
+    d.LoadDefaults();
+    d.SetDeviceName(ToCp1251(QString::fromStdString(alias)));
+    d.SetIdentifier(identifier);
+    return QByteArray::fromStdString(ConfigFileBytes(d));
+}
+
+// The program in list mode over the folder "archive" of its workspace.
+struct TListProgram {
+    TTempWorkspace ws;
+    TFakePlatformDialogs dialogs;
+    std::unique_ptr<TForm2> w;
+    QTreeWidget* list = nullptr;
+
+    explicit TListProgram(const std::function<void(TTempWorkspace&)>& files, bool listMode = true) {
+        QDir(ws.Path()).mkpath(QStringLiteral("archive"));
+        files(ws);
+        const QString folder = ws.Path(QStringLiteral("archive")) + QLatin1Char('/');
+        ws.Write(QStringLiteral("settings/PPKOPK2MX2.ini"),
+                 "[General]\nListModeOpenSave=" + QByteArray(listMode ? "1" : "0") +
+                     "\nListPathSave=" + folder.toUtf8() + "\n");
+        w = StartProgram({});
+        list = w->ListFileConfig;
+        // Keys reach shortcuts and the focused control only in the active window.
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w.get())) qWarning("the main window is not active");
+    }
+    QString Archive(const QString& name) const { return ws.Path(QStringLiteral("archive/") + name); }
+    QStringList Column(int column) const {
+        QStringList texts;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) texts << list->topLevelItem(i)->text(column);
+        return texts;
+    }
+    void ClickHeader(int column) {
+        QHeaderView* header = list->header();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + 10, header->height() / 2));
+    }
+    void Select(int row) {
+        QTreeWidgetItem* item = list->topLevelItem(row);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    }
+    QColor LabelColour() const { return w->LabelPozList->palette().color(QPalette::WindowText); }
+};
+
+} // namespace
+
+class TestOpenList : public QObject {
+    Q_OBJECT
+private slots:
+    void openThroughTheStandardDialog();
+    void encryptedThroughTheStandardDialogStartsFromTheKeyField();
+    void twelvePlainFiles();
+    void emptyFolder();
+    void sorting();
+    void encryptedEntries();
+    void vanishedEntryChangesNothing();
+    void armedDevice();
+    void leavingListMode();
+};
+
+void TestOpenList::openThroughTheStandardDialog() {
+    TListProgram p([](TTempWorkspace& ws) { ws.Write(QStringLiteral("archive/k.gsm"), Config("ГСМ")); }, false);
+    p.dialogs.NextFileName(p.Archive(QStringLiteral("k.gsm")));
+    QTest::mouseClick(p.w->B_Open, Qt::LeftButton);
+    const TFileDialogRequest& r = p.dialogs.Asked().first().request;
+    QCOMPARE(r.selectedFilter, 3);
+    QCOMPARE(r.filters.size(), 4);
+    QCOMPARE(r.defaultSuffix, QStringLiteral("ini"));
+    QCOMPARE(FromCp1251(p.w->Device().GetDeviceName()), QStringLiteral("ГСМ"));
+    QCOMPARE(p.w->windowTitle(), kCaptionPrefix + p.Archive(QStringLiteral("k.gsm")));
+    // A file gone before it was opened: said so, nothing changes.
+    p.dialogs.NextFileName(p.Archive(QStringLiteral("gone.ini")));
+    TModalScript script;
+    script.Click(QStringLiteral("B_Cancel"));
+    QTest::mouseClick(p.w->B_Open, Qt::LeftButton);
+    QCOMPARE(script.Seen().value(0).texts.value(3), QStringLiteral("Проверьте наличие файла"));
+    QCOMPARE(FromCp1251(p.w->Device().GetDeviceName()), QStringLiteral("ГСМ"));
+}
+
+void TestOpenList::encryptedThroughTheStandardDialogStartsFromTheKeyField() {
+    TListProgram p(
+        [](TTempWorkspace& ws) {
+            ws.Write(QStringLiteral("archive/c.cry"), MakeCryFile(ConfigFileBytes(T_Command_DEVICE{}), "SECRET"));
+        },
+        false);
+    p.w->FormDialogSetKeyConfig->EditKEYConfig->setText(QStringLiteral("SECRET"));
+    p.dialogs.NextFileName(p.Archive(QStringLiteral("c.cry")));
+    TModalScript script; // no key dialog may appear
+    QTest::mouseClick(p.w->B_Open, Qt::LeftButton);
+    QCOMPARE(script.Answered(), 0);
+    QCOMPARE(p.w->FileName(), p.Archive(QStringLiteral("c.cry")));
+}
+
+void TestOpenList::twelvePlainFiles() {
+    TListProgram p([](TTempWorkspace& ws) {
+        for (int i = 1; i <= 12; ++i)
+            ws.Write(QStringLiteral("archive/f%1.ini").arg(i, 2, 10, QLatin1Char('0')),
+                     Config("A" + std::to_string(i)));
+        ws.Write(QStringLiteral("archive/UPPER.INI"), Config("Верх"));
+        ws.Write(QStringLiteral("archive/.hidden.ini"), Config("H"));
+        QDir(ws.Path()).mkpath(QStringLiteral("archive/folder.ini"));
+    });
+    p.w->TimerTestListConfig->stop();
+    QTest::mouseClick(p.w->B_Open, Qt::LeftButton);
+    QVERIFY(p.list->isVisible());
+    QVERIFY(!p.w->PagesParam->isVisible());
+    QVERIFY(p.w->TimerTestListConfig->isActive());
+    p.w->TimerTestListConfig->stop(); // ticks are driven by the test from here
+    QCOMPARE(p.list->topLevelItemCount(), 14);
+    QCOMPARE(p.Column(3).first(), QStringLiteral(".hidden.ini"));
+    QCOMPARE(p.Column(3).last(), QStringLiteral("UPPER.INI"));
+    QCOMPARE(p.Column(1).count(QStringLiteral("??????????")), 5);
+    QCOMPARE(p.Column(2).count(QStringLiteral("????"
+                                              "-????"
+                                              "-????")),
+             5);
+    QCOMPARE(p.w->LabelPozList->text(), QStringLiteral("1 из 14"));
+    QCOMPARE(p.LabelColour(), QColor(Qt::red));
+    QVERIFY(p.w->B_OpenLIst->isEnabled());
+    const QColor link = p.w->LabelPozList->palette().color(QPalette::Link);
+    QList<int> left;
+    for (int tick = 0; tick < 4; ++tick) {
+        p.w->OpenList().TimerTestListConfigTimer();
+        left << int(p.Column(1).count(QStringLiteral("??????????")));
+    }
+    QCOMPARE(left, (QList<int>{3, 1, 0, 0}));
+    QCOMPARE(p.LabelColour(), link);
+    QCOMPARE(p.Column(1).last(), QStringLiteral("Верх"));
+    QCOMPARE(p.Column(2).last(), QStringLiteral("00AB-12CD-34EF"));
+}
+
+void TestOpenList::emptyFolder() {
+    TListProgram p([](TTempWorkspace&) {});
+    QTest::mouseClick(p.w->B_Open, Qt::LeftButton);
+    QCOMPARE(p.w->LabelPozList->text(), QStringLiteral("0 из 0"));
+    QVERIFY(!p.w->B_OpenLIst->isEnabled());
+    QTest::keyClick(p.list, Qt::Key_Return); // nothing selected: nothing happens
+    QVERIFY(p.list->isVisible());
+}
+
+void TestOpenList::sorting() {
+    TListProgram p([](TTempWorkspace& ws) {
+        ws.Write(QStringLiteral("archive/b.ini"), Config("ярус"));
+        ws.Write(QStringLiteral("archive/a.ini"), Config("Бета"));
+        ws.Write(QStringLiteral("archive/c.ini"), Config("альфа"));
+        ws.Write(QStringLiteral("archive/d.cry"), MakeCryFile("x", "K", ToCp1251(QStringLiteral("Щ"))));
+    });
+    QTest::mouseClick(p.w->B_Open, Qt::LeftButton);
+    p.ClickHeader(1); // first sort of the run: descending
+    // The header keeps the alias as it stands, blanks included.
+    QCOMPARE(p.Column(1), (QStringList{"ярус", QStringLiteral("Щ").leftJustified(10), "Бета", "альфа"}));
+    p.ClickHeader(3); // the direction is shared: ascending
+    QCOMPARE(p.Column(3), (QStringList{"a.ini", "b.ini", "c.ini", "d.cry"}));
+    p.ClickHeader(0); // by kind, descending
+    QCOMPARE(p.Column(3).first(), QStringLiteral("d.cry"));
+    QVERIFY(!p.list->isSortingEnabled());
+    // Opening the list again rebuilds the entries but keeps the direction.
+    QTest::mouseClick(p.w->B_CancelOpenList, Qt::LeftButton);
+    QTest::mouseClick(p.w->B_Open, Qt::LeftButton);
+    QCOMPARE(p.w->OpenList().SortDirection(), -1);
+}
+
+void TestOpenList::encryptedEntries() {
+    TListProgram p([](TTempWorkspace& ws) {
+        ws.Write(QStringLiteral("archive/dev.cry"),
+                 MakeCryFile(ConfigFileBytes(T_Command_DEVICE{}), "RIGHT", "ALIASCRY01", "0011223344AA"));
+    });
+    QTest::mouseClick(p.w->B_Open, Qt::LeftButton);
+    QCOMPARE(p.Column(1), QStringList{"ALIASCRY01"});
+    QCOMPARE(p.Column(2), QStringList{"0011-2233-44AA"});
+    // Cancelled key dialog: still in list mode, nothing changed.
+    {
+        TModalScript script;
+        script.Click(QStringLiteral("BtnCancel"));
+        QTest::mouseClick(p.w->B_OpenLIst, Qt::LeftButton);
+        QVERIFY(script.Finished());
+        QVERIFY(p.list->isVisible());
+        QCOMPARE(p.w->FileName(), QString());
+    }
+    // A wrong key asks again with its note; the right one opens the file with the device status.
+    {
+        TModalScript script;
+        script.TypeThenClick(QStringLiteral("WRONG"), QStringLiteral("BtnOK")).Then([](QWidget* d) {
+            auto* edit = d->findChild<QLineEdit*>(QStringLiteral("EditKEYConfig"));
+            edit->selectAll();
+            TypeText(edit, QStringLiteral("RIGHT"));
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("BtnOK")), Qt::LeftButton);
+        });
+        QTest::keyClick(p.list, Qt::Key_Return);
+        QVERIFY(script.Finished());
+        QVERIFY(script.Seen().at(1).texts.contains(QStringLiteral("(текущий ключ не верный)")));
+    }
+    QVERIFY(!p.list->isVisible());
+    QVERIFY(p.w->PagesParam->isVisible());
+    QCOMPARE(p.w->FileName(), p.Archive(QStringLiteral("dev.cry")));
+    QCOMPARE(p.w->windowTitle(), kCaptionPrefix + p.Archive(QStringLiteral("dev.cry")));
+    // The last accepted key opens the entry again without asking, also after a reset emptied the field.
+    QTest::mouseClick(p.w->B_Open, Qt::LeftButton);
+    p.w->FormDialogSetKeyConfig->EditKEYConfig->clear();
+    TModalScript none;
+    QTest::mouseClick(p.w->B_OpenLIst, Qt::LeftButton);
+    QCOMPARE(none.Answered(), 0);
+    QVERIFY(!p.list->isVisible());
+}
+
+void TestOpenList::vanishedEntryChangesNothing() {
+    TListProgram p([](TTempWorkspace& ws) { ws.Write(QStringLiteral("archive/a.ini"), Config("Было")); });
+    const std::string before = p.w->Device().GetDeviceName();
+    QTest::mouseClick(p.w->B_Open, Qt::LeftButton);
+    QFile::remove(p.Archive(QStringLiteral("a.ini")));
+    TModalScript script;
+    script.Click(QStringLiteral("B_Cancel"));
+    QTest::keyClick(p.list, Qt::Key_Return);
+    QVERIFY(script.Finished());
+    QCOMPARE(script.Seen().first().texts.mid(1, 1) + script.Seen().first().texts.mid(3, 1),
+             (QStringList{"Ошибка открытия файла", "Проверьте наличие файла"}));
+    QVERIFY(p.list->isVisible());
+    QCOMPARE(p.w->Device().GetDeviceName(), before);
+    QCOMPARE(p.w->FileName(), QString());
+}
+
+void TestOpenList::armedDevice() {
+    TListProgram p([](TTempWorkspace& ws) {
+        ws.Write(QStringLiteral("archive/a.ini"), Config("Охрана"));
+        ws.Write(QStringLiteral("archive/lock.txt"), "");
+    });
+    QTest::mouseClick(p.w->B_Open, Qt::LeftButton);
+    TModalScript script;
+    script.Click(QStringLiteral("B_Continue"));
+    QTest::mouseClick(p.w->B_OpenLIst, Qt::LeftButton);
+    QVERIFY(script.Finished());
+    QVERIFY(p.w->ReadOnly());
+    QVERIFY(!p.w->B_SaveToDevice->isVisible());
+    QCOMPARE(FromCp1251(p.w->Device().GetDeviceName()), QStringLiteral("Охрана"));
+}
+
+void TestOpenList::leavingListMode() {
+    TListProgram p([](TTempWorkspace& ws) { ws.Write(QStringLiteral("archive/a.ini"), Config("A")); });
+    QTest::mouseClick(p.w->B_Open, Qt::LeftButton);
+    QTest::keyClick(p.list, Qt::Key_Escape);
+    QVERIFY(!p.list->isVisible());
+    QVERIFY(p.w->B_Open->isVisible());
+    QVERIFY(!p.w->TimerTestListConfig->isActive());
+    QCOMPARE(p.w->Device().GetDeviceName(), std::string());
+    // "Выбрать файл "в ручную"": the standard dialog after all.
+    QTest::mouseClick(p.w->B_Open, Qt::LeftButton);
+    QTest::mouseClick(p.w->B_OpenDirectly, Qt::LeftButton);
+    QVERIFY(!p.list->isVisible());
+    QCOMPARE(p.dialogs.Asked().size(), 1);
+}
+
+QTEST_MAIN(TestOpenList)
+#include "tst_openlist.moc"

@@ -1,0 +1,279 @@
+// Saving, writing to the device and the reset through the main window's buttons, with the platform's
+// dialogs answered in advance: the proposed name and folder, what is written, every failure (the old file
+// stays whole, no success is shown) and the confirmations.
+#include "FakePlatformDialogs.h"
+#include "FileWrite.h"
+#include "Form2.h"
+#include "FormSetKeyFile.h"
+#include "GuiHarness.h"
+#include "QtText.h"
+
+#include "ConfigWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Passes writes on to the file until `limit` bytes have gone, then fails; or changes the first byte.
+class TFaultyDevice : public QIODevice {
+public:
+    TFaultyDevice(QIODevice& target, qint64 limit, bool corrupt) : target_(target), left_(limit), corrupt_(corrupt) {
+        open(QIODevice::WriteOnly);
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        if (corrupt_) {
+            QByteArray changed(data, size);
+            changed[0] = char(changed[0] ^ 0x20);
+            corrupt_ = false;
+            return target_.write(changed);
+        }
+        if (left_ <= 0) return -1;
+        const qint64 n = target_.write(data, std::min(size, left_));
+        left_ -= n;
+        return n;
+    }
+
+private:
+    QIODevice& target_;
+    qint64 left_;
+    bool corrupt_;
+};
+
+struct TFaultyWrites {
+    TFaultyWrites(qint64 limit, bool corrupt) {
+        SetWriteFilter([=](QIODevice& file) { return std::make_unique<TFaultyDevice>(file, limit, corrupt); });
+    }
+    ~TFaultyWrites() { SetWriteFilter({}); }
+};
+
+// The program started in a temporary folder on a config.ini with `alias` and `identifier`.
+struct TProgram {
+    TTempWorkspace ws;
+    TFakePlatformDialogs dialogs;
+    std::unique_ptr<TForm2> w;
+
+    explicit TProgram(const QByteArray& settings = {}, const std::string& alias = "Склад",
+                      const std::string& identifier = "00AB12CD34EF") {
+        if (!settings.isEmpty()) ws.Write(QStringLiteral("settings/PPKOPK2MX2.ini"), "[General]\n" + settings + "\n");
+        T_Command_DEVICE d;
+        d.LoadDefaults();
+        d.SetDeviceName(ToCp1251(QString::fromStdString(alias)));
+        d.SetIdentifier(identifier);
+        d.SetFileKey1("K2MXKEY"); // the Common page refuses to save a configuration without a file key
+        ws.Write(QStringLiteral("config.ini"), QByteArray::fromStdString(ConfigFileBytes(d)));
+        w = StartProgram({});
+    }
+    QByteArray Expected() const { return QByteArray::fromStdString(ConfigFileBytes(w->Device())); }
+    // Clicks `button`, answering the dialogs that follow with `answers` (button names, in order).
+    QList<TDialogSeen> Press(QPushButton* button, const QStringList& answers = {}) {
+        TModalScript script;
+        for (const QString& a : answers) script.Click(a);
+        QTest::mouseClick(button, Qt::LeftButton);
+        if (!script.Finished()) qWarning("not every expected dialog appeared");
+        return script.Seen();
+    }
+};
+
+QStringList Texts(const QList<TDialogSeen>& seen, int i) { return i < seen.size() ? seen.at(i).texts : QStringList(); }
+
+} // namespace
+
+class TestSaveDevice : public QObject {
+    Q_OBJECT
+private slots:
+    void proposal_data();
+    void proposal();
+    void saveDialogFolderIsKeptForTheRun();
+    void saveWritesTheConfiguration();
+    void saveFailuresKeepTheOldFile_data();
+    void saveFailuresKeepTheOldFile();
+    void deviceWrite();
+    void deviceWriteWithoutClockFile();
+    void deviceWriteFailures_data();
+    void deviceWriteFailures();
+    void noDriveChosen();
+    void reset();
+};
+
+void TestSaveDevice::proposal_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("alias");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("mask") << QByteArray() << "Склад"
+                          << "K2MX_Склад_00AB12CD34EF.ini";
+    QTest::newRow("mask off") << QByteArray("MaskMode=0") << "Склад"
+                              << "config.ini";
+    QTest::newRow("empty alias") << QByteArray() << ""
+                                 << "K2MX_00AB12CD34EF.ini";
+}
+
+void TestSaveDevice::proposal() {
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, alias);
+    QFETCH(QString, expected);
+    TProgram p(settings, alias.toStdString());
+    p.Press(p.w->B_Save); // the save dialog is cancelled
+    QCOMPARE(p.dialogs.Asked().size(), 1);
+    const TFileDialogRequest& r = p.dialogs.Asked().first().request;
+    QCOMPARE(r.proposedName, expected);
+    QCOMPARE(r.filters, (QStringList{"Конфигурация прибора (*.ini)", "Конфигурация GSM-прибора (*.gsm)",
+                                     "Все поддерживаемые форматы (*.ini *.gsm)"}));
+    QCOMPARE(r.selectedFilter, 0);
+    QCOMPARE(r.defaultSuffix, QStringLiteral("ini"));
+    QCOMPARE(r.folder, QString()); // normal mode: where the platform puts it
+}
+
+void TestSaveDevice::saveDialogFolderIsKeptForTheRun() {
+    TProgram p("ListModeOpenSave=1\nListPathSave=/archive/one/");
+    p.Press(p.w->B_Save);
+    p.w->ProgramSettings().ListPathSave = QStringLiteral("/archive/two/");
+    p.w->ProgramSettings().ListModeOpenSave = false;
+    p.Press(p.w->B_Save);
+    QCOMPARE(p.dialogs.Asked().size(), 2);
+    QCOMPARE(p.dialogs.Asked().at(0).request.folder, QStringLiteral("/archive/one/"));
+    QCOMPARE(p.dialogs.Asked().at(1).request.folder, QStringLiteral("/archive/one/"));
+}
+
+void TestSaveDevice::saveWritesTheConfiguration() {
+    TProgram p;
+    const QString target = p.ws.Path(QStringLiteral("saved.gsm"));
+    p.ws.Write(QStringLiteral("saved.gsm"), "old");
+    p.dialogs.NextFileName(target);
+    const QString captionBefore = p.w->windowTitle();
+    const QList<TDialogSeen> seen = p.Press(p.w->B_Save, {QStringLiteral("BitBtnContinue")});
+    QCOMPARE(Texts(seen, 0), (QStringList{"Операция выполнена", "Конфигурация сохранена"}));
+    QCOMPARE(seen.value(0).buttons, QStringList{"BitBtnContinue"});
+    QCOMPARE(ReadAll(target), p.Expected());
+    QCOMPARE(p.w->windowTitle(), captionBefore); // a save changes neither caption nor status
+}
+
+void TestSaveDevice::saveFailuresKeepTheOldFile_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("headline");
+    QTest::newRow("read-only file") << "file"
+                                    << "Ошибка записи в файл - файл не может быть записан";
+    QTest::newRow("read-only folder") << "folder"
+                                      << "Ошибка записи в файл - файл не может быть создан";
+    QTest::newRow("device fails after 100 bytes") << "short"
+                                                  << "Ошибка записи в файл - файл не может быть создан";
+}
+
+void TestSaveDevice::saveFailuresKeepTheOldFile() {
+    QFETCH(QString, fault);
+    QFETCH(QString, headline);
+    TProgram p;
+    const QString folder = p.ws.Path(QStringLiteral("out"));
+    const QString target = p.ws.Write(QStringLiteral("out/k.ini"), "old configuration");
+    if (fault == "file") QFile::setPermissions(target, QFile::ReadOwner);
+    if (fault == "folder") QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    std::unique_ptr<TFaultyWrites> faulty;
+    if (fault == "short") faulty = std::make_unique<TFaultyWrites>(100, false);
+    p.dialogs.NextFileName(target);
+    const QList<TDialogSeen> seen = p.Press(p.w->B_Save, {QStringLiteral("B_Cancel")});
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(seen.size(), 1); // the error, and no confirmation
+    QCOMPARE(seen.first().name, QStringLiteral("FormErrorMessage"));
+    QCOMPARE(Texts(seen, 0).value(1), headline);
+    QCOMPARE(ReadAll(target), QByteArray("old configuration"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"k.ini"}); // no temporary left
+}
+
+void TestSaveDevice::deviceWrite() {
+    TProgram p;
+    const QString drive = p.ws.Path(QStringLiteral("drive"));
+    p.ws.Write(QStringLiteral("drive/config.cry"), "encrypted");
+    p.ws.Write(QStringLiteral("drive/config.ini"), "old");
+    p.dialogs.NextDrive(drive + QLatin1Char('/'));
+    const QList<TDialogSeen> seen = p.Press(p.w->B_SaveToDevice, {QStringLiteral("BitBtnContinue")});
+    QCOMPARE(Texts(seen, 0), (QStringList{"Операция выполнена", "Файлы успешно записаны в устройство"}));
+    QCOMPARE(ReadAll(drive + "/config.ini"), p.Expected());
+    QCOMPARE(ReadAll(drive + "/clock.txt"), QByteArray("ZIZIR K2MX clock file"));
+    QCOMPARE(ReadAll(drive + "/config.cry"), QByteArray("encrypted"));
+}
+
+void TestSaveDevice::deviceWriteWithoutClockFile() {
+    TProgram p;
+    const QString drive = p.ws.Path(QStringLiteral("drive"));
+    QDir(drive).mkpath(QStringLiteral("clock.txt")); // a folder where the file should go
+    p.dialogs.NextDrive(drive);
+    const QList<TDialogSeen> seen = p.Press(p.w->B_SaveToDevice, {QStringLiteral("BitBtnContinue")});
+    QCOMPARE(Texts(seen, 0).value(1), QStringLiteral("Файлы успешно записаны в устройство"));
+    QCOMPARE(ReadAll(drive + "/config.ini"), p.Expected());
+}
+
+void TestSaveDevice::deviceWriteFailures_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("headline");
+    QTest::addColumn<QString>("recommendation");
+    const QString created = QStringLiteral("Ошибка записи в файл - файл не может быть создан");
+    const QString space = QStringLiteral("Проверьте отсутствие запрета записи и наличие свободного места");
+    QTest::newRow("medium full after 64 bytes") << "short" << created << space;
+    QTest::newRow("read back differs") << "corrupt" << created << space;
+    QTest::newRow("read-only config.ini") << "readonly"
+                                          << "Ошибка записи в файл - файл не может быть записан"
+                                          << "Проверьте отсутствие запрета записи";
+    QTest::newRow("drive removed") << "gone"
+                                   << "Ошибка открытия файла"
+                                   << "Проверьте наличие файла";
+}
+
+void TestSaveDevice::deviceWriteFailures() {
+    QFETCH(QString, fault);
+    QFETCH(QString, headline);
+    QFETCH(QString, recommendation);
+    TProgram p;
+    const QString drive = p.ws.Path(QStringLiteral("drive"));
+    const QString config = p.ws.Write(QStringLiteral("drive/config.ini"), "old");
+    if (fault == "readonly") QFile::setPermissions(config, QFile::ReadOwner);
+    std::unique_ptr<TFaultyWrites> faulty;
+    if (fault == "short" || fault == "corrupt") faulty = std::make_unique<TFaultyWrites>(64, fault == "corrupt");
+    p.dialogs.NextDrive(fault == "gone" ? p.ws.Path(QStringLiteral("pulled-out")) : drive);
+    const QList<TDialogSeen> seen = p.Press(p.w->B_SaveToDevice, {QStringLiteral("B_Cancel")});
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(Texts(seen, 0).mid(1, 1) + Texts(seen, 0).mid(3, 1), (QStringList{headline, recommendation}));
+    QVERIFY(!QFile::exists(drive + "/clock.txt"));
+    if (fault == "readonly") QCOMPARE(ReadAll(config), QByteArray("old"));
+}
+
+void TestSaveDevice::noDriveChosen() {
+    TProgram p;
+    const QList<TDialogSeen> seen = p.Press(p.w->B_SaveToDevice);
+    QCOMPARE(seen.size(), 0);
+    QCOMPARE(p.dialogs.Asked().size(), 1);
+}
+
+void TestSaveDevice::reset() {
+    TProgram p;
+    p.w->FormDialogSetKeyConfig->EditKEYConfig->setText(QStringLiteral("KEY"));
+    const QString caption = p.w->windowTitle();
+    QList<TDialogSeen> seen = p.Press(p.w->B_Default, {QStringLiteral("BitBtnCancel")});
+    QCOMPARE(Texts(seen, 0), (QStringList{"Вы хотите \"сбросить\" настройки в значение \"по-умолчанию\"?",
+                                          "(все введённые значения параметров будут потеряны)"}));
+    QCOMPARE(seen.value(0).focus, QStringLiteral("BitBtnContinue"));
+    QCOMPARE(p.w->windowTitle(), caption);
+    QCOMPARE(FromCp1251(p.w->Device().GetDeviceName()), QStringLiteral("Склад"));
+
+    p.Press(p.w->B_Default, {QStringLiteral("BitBtnContinue")});
+    QCOMPARE(p.w->windowTitle(), kCaptionPrefix);
+    QCOMPARE(p.w->Device().GetDeviceName(), std::string());
+    QCOMPARE(p.w->FileName(), QString());
+    QCOMPARE(p.w->FormDialogSetKeyConfig->EditKEYConfig->text(), QString());
+    QVERIFY(p.w->PagesParam->isVisible());
+}
+
+QTEST_MAIN(TestSaveDevice)
+#include "tst_savedevice.moc"

@@ -2,6 +2,7 @@
 // A page's validation rules as data: each rule looks at the configuration and reports a failure or nothing;
 // a rule whose failure offers the set-default button names what that answer stores.
 #include "CheckFailure.h"
+#include "CheckList.h"
 
 #include <optional>
 #include <span>
@@ -27,3 +28,11 @@ inline std::string RangeText(int minimum, int maximum) {
 }
 
 inline bool OutsideRange(int value, int minimum, int maximum) { return value < minimum || value > maximum; }
+
+// The steps of `rules` as the check runner takes them.
+inline TCheckList CheckSteps(std::span<const TCheckRule> rules) {
+    TCheckList steps;
+    for (const TCheckRule& rule : rules)
+        steps.push_back(rule.check);
+    return steps;
+}

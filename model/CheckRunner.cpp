@@ -5,9 +5,9 @@
 const std::array<TPageRules, kCheckedPageCount>& PageRulesTable() {
     // clang-format off
     static const std::array<TPageRules, kCheckedPageCount> table = {{
-        {TPageId::Mode, nullptr, nullptr},
+        {TPageId::Mode, ModePageChecks, nullptr},
 
-        {TPageId::Indic, nullptr, nullptr},
+        {TPageId::Indic, IndicPageChecks, nullptr},
 
         {TPageId::Shleifs, ShleifsPageChecks, ShleifsPageUnload},
 
@@ -25,7 +25,7 @@ const std::array<TPageRules, kCheckedPageCount>& PageRulesTable() {
 
         {TPageId::GPRS, nullptr, nullptr},
 
-        {TPageId::Common, nullptr, nullptr},
+        {TPageId::Common, CommonPageChecks, nullptr},
     }};
     // clang-format on
     return table;

@@ -1,5 +1,6 @@
 #include "CommonChecks.h"
 
+#include "CheckRunner.h"
 #include "ConfigDevice.h"
 #include "Cp1251.h"
 
@@ -66,3 +67,5 @@ std::span<const TCheckRule> CommonRules() {
     }};
     return rules;
 }
+
+TCheckList CommonPageChecks() { return CheckSteps(CommonRules()); }

@@ -1,5 +1,6 @@
 #include "IndicChecks.h"
 
+#include "CheckRunner.h"
 #include "ConfigDevice.h"
 #include "Cp1251.h"
 
@@ -36,3 +37,5 @@ std::span<const TCheckRule> IndicRules() {
     }};
     return rules;
 }
+
+TCheckList IndicPageChecks() { return CheckSteps(IndicRules()); }

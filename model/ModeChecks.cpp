@@ -1,5 +1,6 @@
 #include "ModeChecks.h"
 
+#include "CheckRunner.h"
 #include "ConfigDevice.h"
 #include "Cp1251.h"
 
@@ -51,3 +52,5 @@ std::span<const TCheckRule> ModeRules() {
     }};
     return rules;
 }
+
+TCheckList ModePageChecks() { return CheckSteps(ModeRules()); }

@@ -14,6 +14,7 @@ namespace {
 T_Command_DEVICE Defaults() {
     T_Command_DEVICE d;
     d.LoadDefaults();
+    d.SetFileKey1("key"); // without a file key the Common page's rule fails
     return d;
 }
 

@@ -38,7 +38,8 @@ class CheckFileTest : public ::testing::TestWithParam<FileCase> {};
 TEST_P(CheckFileTest, LinesAndExitCode) {
     const FileCase& c = GetParam();
     TempFolder folder;
-    const auto file = folder.Write("config.ini", c.text);
+    // A file key first: without one the Common page's rule fails (a case's own "ks1-" line replaces it).
+    const auto file = folder.Write("config.ini", "ks1-key\r\n" + c.text);
     const CheckRun run = Check({"check", file.string()});
     EXPECT_EQ(run.code, c.code);
     EXPECT_EQ(run.out, c.out);
@@ -60,7 +61,17 @@ INSTANTIATE_TEST_SUITE_P(
                       FileCase{"one control zone", "lm3-15\r\n", ExitOk, ""},
                       FileCase{"delay zone without delay gets the default", "lm1-1.0\r\nlm2-16.0\r\n", ExitOk, ""},
                       FileCase{"delay out of range read as the default", "lm1-1.181\r\n", ExitOk, ""},
-                      FileCase{"relay time out of range read as the default", "rm1-4.1000\r\nrm2-2.0\r\n", ExitOk, ""}),
+                      FileCase{"relay time out of range read as the default", "rm1-4.1000\r\nrm2-2.0\r\n", ExitOk, ""},
+        FileCase{"no file key", "ks1-\r\n", ExitCheckFailed,
+                 "Общие\t\tНе задан ключ шифрования файла конфигурации\tДля защиты информации в приборе следует "
+                 "задать ключ шифрования\n"},
+        FileCase{"short password and a balance period without code", "!!-abc\r\ncb2-5.   \r\n", ExitCheckFailed,
+                 "Общие\t2\tНе заданы команды для выполнения контроля баланса\tПри установленном ненулевом "
+                 "периоде контроля баланса должна быть задана команды, соответсвтующая GSM-оператору, "
+                 "предоставившему SIM-карту\nОбщие\t\tПароль удаленного управления должен иметь длину 5 "
+                 "символов\tВведите 5 символов пароля управления\n"},
+        FileCase{"mode, indication and balance ranges read as defaults",
+                 "ca-0\r\ncm-2.0\r\nxo-181\r\nom-49\r\nel-0\r\ncb1-99.*100#\r\nct2-0\r\n", ExitOk, ""}),
     [](const ::testing::TestParamInfo<FileCase>& info) {
         std::string name = info.param.name;
         for (char& ch : name)

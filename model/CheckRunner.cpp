@@ -13,13 +13,13 @@ const std::array<TPageRules, kCheckedPageCount>& PageRulesTable() {
 
         {TPageId::Rele, RelePageChecks, RelePageUnload},
 
-        {TPageId::Keys, nullptr, nullptr},
+        {TPageId::Keys, KeysPageChecks, nullptr},
 
-        {TPageId::SMS, nullptr, nullptr},
+        {TPageId::SMS, SMSPageChecks, nullptr},
 
-        {TPageId::SMSK, nullptr, nullptr},
+        {TPageId::SMSK, SMSKPageChecks, nullptr},
 
-        {TPageId::GSM, nullptr, nullptr},
+        {TPageId::GSM, GSMPageChecks, nullptr},
 
         {TPageId::PK4, nullptr, nullptr},
 

@@ -37,18 +37,26 @@ std::optional<TCheckFailure> Check_GSM_Phone(const T_Command_DEVICE& device, int
 
 std::optional<TCheckFailure> Check_GSM_Full(const T_Command_DEVICE& device) {
     unsigned covered = 0;
-    for (int phone = 1; phone <= kGsmPhones; ++phone) covered |= GsmMessageClasses(device.GetCallType(phone));
+    for (int phone = 1; phone <= CallPhoneCount(); ++phone) covered |= GsmMessageClasses(device.GetCallType(phone));
     constexpr unsigned kAll = kGsmAlarms | kGsmArming | kGsmDisarming | kGsmDuty;
     if (!(covered & kGsmVoiceOnly) || (covered & kAll) == kAll) return std::nullopt;
     return TCheckFailure{
         Cp1251FromUtf8("Не задан полный набор телефонов для передачи сообщений дозвоном без соединения (ГОЛОС)."),
         Cp1251FromUtf8("Необходимо задать не менее одного телефона для каждого основного типа сообщений (Взятия, "
                        "Снятия, Дежурные режимы, Тревоги)"),
-        TCheckButtons::Fix, kGsmColMode, 1};
+        TCheckButtons::Fix, kGsmColMode, 0};
 }
 
 std::optional<TCheckFailure> CheckGsm(const T_Command_DEVICE& device) {
-    for (int phone = 1; phone <= kGsmPhones; ++phone)
+    for (int phone = 1; phone <= CallPhoneCount(); ++phone)
         if (auto failure = Check_GSM_Phone(device, phone)) return failure;
     return Check_GSM_Full(device);
+}
+
+TCheckList GSMPageChecks() {
+    TCheckList steps;
+    for (int phone = 1; phone <= CallPhoneCount(); ++phone)
+        steps.push_back([phone](const T_Command_DEVICE& device) { return Check_GSM_Phone(device, phone); });
+    steps.push_back(Check_GSM_Full);
+    return steps;
 }

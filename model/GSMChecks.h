@@ -1,7 +1,7 @@
 #pragma once
 // Rules of the GSM call recipients (ds, dp, dn) shared by the GSM call page, its check and the command-line
 // check.
-#include "CheckFailure.h"
+#include "CheckList.h"
 
 #include <optional>
 
@@ -10,7 +10,6 @@ class T_Command_DEVICE;
 // Columns of the call phones table, also the `field` of a GSM call failure.
 enum TGsmColumn { kGsmColPhone = 1, kGsmColMode = 2 };
 
-inline constexpr int kGsmPhones = 9;
 // The call mode that only calls without a connection: it has no protocol.
 inline constexpr int kVoiceOnlyCallMode = 2;
 
@@ -30,7 +29,9 @@ void ResetGsmOutOfRange(T_Command_DEVICE& device);
 // Phone `phone` (1..9) has a mode other than 0 and no number (field: its number).
 std::optional<TCheckFailure> Check_GSM_Phone(const T_Command_DEVICE& device, int phone);
 // When some phone uses a voice-only mode, the phones together must cover alarms, arming, disarming and duty
-// messages (field: the mode of phone 1).
+// messages. A failure of the phones as a whole (index 0); it is fixed from the mode of phone 1.
 std::optional<TCheckFailure> Check_GSM_Full(const T_Command_DEVICE& device);
-// Every phone in order 1..9, then the completeness: the first failure.
+// Every phone in order, then the completeness: the first failure.
 std::optional<TCheckFailure> CheckGsm(const T_Command_DEVICE& device);
+// The GSM call page's check list: Check_GSM_Phone for every phone in order, then Check_GSM_Full.
+[[nodiscard]] TCheckList GSMPageChecks();

@@ -27,7 +27,7 @@ std::string MaskedKeyCode(const std::string& code) {
 
 int Check_Code_Double(const T_Command_DEVICE& device, int exceptUser, const std::string& code) {
     if (!IsSignificantKeyCode(code)) return 0;
-    for (int user = 1; user <= kUsers; ++user)
+    for (int user = 1; user <= UserCount(); ++user)
         if (user != exceptUser && device.GetUserCode(user) == code) return user;
     return 0;
 }
@@ -40,7 +40,14 @@ std::optional<TCheckFailure> CheckKeysUser(const T_Command_DEVICE& device, int u
 }
 
 std::optional<TCheckFailure> CheckKeys(const T_Command_DEVICE& device) {
-    for (int user = 1; user <= kUsers; ++user)
+    for (int user = 1; user <= UserCount(); ++user)
         if (auto failure = CheckKeysUser(device, user)) return failure;
     return std::nullopt;
+}
+
+TCheckList KeysPageChecks() {
+    TCheckList steps;
+    for (int user = 1; user <= UserCount(); ++user)
+        steps.push_back([user](const T_Command_DEVICE& device) { return CheckKeysUser(device, user); });
+    return steps;
 }

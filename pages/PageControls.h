@@ -19,8 +19,7 @@ QLineEdit* CreatePageEdit(QWidget* parent, const QString& name, int maxLength, c
 QGroupBox* CreatePageGroup(QWidget* parent, const QString& name, const QString& title, const QRect& geometry);
 
 // A caption at the top left of `geometry`, bold unless told otherwise, sized to its text.
-QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
-                 bool bold = true);
+QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry, bool bold = true);
 // An edit with its key and change filter and maximum length.
 QLineEdit* NewEdit(QWidget* parent, const QString& name, const QRect& geometry, int maxLength, TEditFilter filter);
 // A spin button standing right of `edit`, stepping it within minimum..maximum.

@@ -12,10 +12,7 @@
 #include <QLabel>
 #include <QSignalBlocker>
 
-#include <tuple>
-
-TPageGSM::TPageGSM(IFrame& frame, QWidget* parent)
-    : TPage(frame, QStringLiteral("Tab_GSM"), QStringLiteral("GSM-дозвон"), 1000, 8, parent) {}
+TPageGSM::TPageGSM(IFrame& frame, QWidget* parent) : TTablePage(frame, TPageId::GSM, 1000, 8, parent) {}
 
 namespace {
 
@@ -32,11 +29,13 @@ QLabel* MakeCaption(QWidget* page, const QString& name, const QString& text, int
     return label;
 }
 
-QComboBox* MakeList(QWidget* page, const QString& name, int left, int width, const QFont& font) {
+QComboBox* MakeList(QWidget* page, const QString& name, QLabel* caption, int width, int hint) {
     auto* list = new QComboBox(page);
     list->setObjectName(name);
-    list->setFont(font);
-    list->setGeometry(left, 32, width, 28);
+    list->setFont(caption->font());
+    list->setGeometry(caption->x(), 32, width, 28);
+    AttachHint(caption, hint);
+    AttachHint(list, hint);
     return list;
 }
 
@@ -47,96 +46,83 @@ void TPageGSM::Create_GSM() {
 
     L_GSM_DataMode =
         MakeCaption(this, QStringLiteral("L_GSM_DataMode"), QStringLiteral("Способ передачи тревожных сообщений:"), 8);
-    CB_GSM_DataMode = MakeList(this, QStringLiteral("CB_GSM_DataMode"), 8, 417, L_GSM_DataMode->font());
+    CB_GSM_DataMode = MakeList(this, QStringLiteral("CB_GSM_DataMode"), L_GSM_DataMode, 417, 1011);
     for (const TypeRow& row : CallModeTable()) CB_GSM_DataMode->addItem(CellText(row.text));
     L_GSM_Protocol =
         MakeCaption(this, QStringLiteral("L_GSM_Protocol"), QStringLiteral("Протокол для соединения:"), 544);
-    CB_GSM_Protocol = MakeList(this, QStringLiteral("CB_GSM_Protocol"), 544, 209, L_GSM_Protocol->font());
+    CB_GSM_Protocol = MakeList(this, QStringLiteral("CB_GSM_Protocol"), L_GSM_Protocol, 209, 1012);
     for (const std::string& item : CsdProtocolListItems()) CB_GSM_Protocol->addItem(CellText(item));
-    for (auto [caption, list, hint] :
-         {std::tuple{L_GSM_DataMode, CB_GSM_DataMode, 1011}, std::tuple{L_GSM_Protocol, CB_GSM_Protocol, 1012}}) {
-        AttachHint(caption, hint);
-        AttachHint(list, hint);
+    for (auto [caption, list] :
+         {std::pair{L_GSM_DataMode, CB_GSM_DataMode}, std::pair{L_GSM_Protocol, CB_GSM_Protocol}}) {
         WatchFocus(list);
         HighlightWithControl(list, {caption});
         LinkFocus(caption, list);
     }
     connect(CB_GSM_DataMode, &QComboBox::currentIndexChanged, this, &TPageGSM::CB_GSM_DataModeChange);
 
-    SG_GSM = new TStringGrid(3, kGsmPhones + 1, this);
-    SG_GSM->setObjectName(QStringLiteral("SG_GSM"));
-    SG_GSM->setGeometry(8, 72, 761, 233);
-    SG_GSM->SetToolTipWindow(Frame().ToolTipWindow());
-    const int widths[] = {37, 157, 562};
-    for (int col = 0; col < 3; ++col) SG_GSM->SetColWidth(col, widths[col]);
-    SG_GSM->SetCells(kGsmColPhone, 0, QStringLiteral("Номер телефона"));
-    SG_GSM->SetCells(kGsmColMode, 0, QStringLiteral("Режим выполнения звонков"));
-    SG_GSM->SetRowColour([this](int row) { return SG_GSM_DrawCell(row); });
-    AttachHint(SG_GSM, 1020);
+    TTableColumn phone{.caption = QStringLiteral("Номер телефона"),
+                       .width = 157,
+                       .editor = TColumnEditor::Phone,
+                       .editorName = QStringLiteral("GSM_SG_ME_Phone"),
+                       .maxLength = 16,
+                       .hint = 1021};
+    phone.text = [this](int row) { return CellText(Device().GetCallPhone(row)); };
+    phone.saveText = [this](int row, const QString& text) { GSM_SavePhone(row, text); };
+    // The list holds the eight modes of the stored call mode.
+    TTableColumn mode{.caption = QStringLiteral("Режим выполнения звонков"),
+                      .width = 562,
+                      .editor = TColumnEditor::List,
+                      .editorName = QStringLiteral("GSM_SG_CB_Type"),
+                      .hint = 1022};
+    mode.types = [this] { return CallPhoneModeTable(Device().GetDataMode()); };
+    mode.number = [this](int row) { return Device().GetCallType(row); };
+    mode.saveNumber = [this](int row, int code) { GSM_SaveType(row, code); };
 
-    GSM_SG_ME_Phone = SG_Create_PhoneEdit(SG_GSM, kGsmColPhone);
-    GSM_SG_ME_Phone->setObjectName(QStringLiteral("GSM_SG_ME_Phone"));
-    GSM_SG_ME_Phone->setMaxLength(16);
-    AttachHint(GSM_SG_ME_Phone, 1021);
-    connect(GSM_SG_ME_Phone, &TSGEdit::Exit, this, &TPageGSM::GSM_SG_ME_Phone_Exit);
-
-    GSM_SG_CB_Type = SG_Create_ComboBox(SG_GSM, kGsmColMode);
-    GSM_SG_CB_Type->setObjectName(QStringLiteral("GSM_SG_CB_Type"));
-    AttachHint(GSM_SG_CB_Type, 1022);
-    connect(GSM_SG_CB_Type, &TSGComboBox::Exit, this, &TPageGSM::GSM_SG_CB_Type_Exit);
+    SG_GSM = CreateTable({.gridName = QStringLiteral("SG_GSM"),
+                          .geometry = QRect(8, 72, 761, 233),
+                          .rows = CallPhoneCount(),
+                          .gridHint = 1020,
+                          .columns = {phone, mode}});
+    SG_GSM->SetRowColour([this](int row) { return GSM_GetColorType(Device().GetCallType(row)); });
+    GSM_SG_ME_Phone = static_cast<TSGEdit*>(Editor(kGsmColPhone));
+    GSM_SG_CB_Type = static_cast<TSGComboBox*>(Editor(kGsmColMode));
 }
 
 void TPageGSM::Redraw_GSM() {
+    if (!SG_GSM) return;
     T_Command_DEVICE& d = Device();
     ResetGsmOutOfRange(d);
     {
+        // Showing the stored call mode is not a change of it.
         const QSignalBlocker blocker(CB_GSM_DataMode);
         CB_GSM_DataMode->setCurrentIndex(d.GetDataMode());
     }
-    GSM_EnableProtocol(d.GetDataMode() != kVoiceOnlyCallMode);
     CB_GSM_Protocol->setCurrentIndex(d.GetDataProtocol());
     GSM_PhoneType_Rebuld();
-    for (int row = 1; row <= kGsmPhones; ++row) {
-        SG_GSM->SetCells(kGsmColPhone, row, CellText(d.GetCallPhone(row)));
-        SG_Edit_Enable(TSGEditKind::Edit, SG_GSM, row, kGsmColPhone);
-        SG_Edit_Enable(TSGEditKind::ComboBox, SG_GSM, row, kGsmColMode);
-    }
 }
 
 void TPageGSM::UnLoad_GSM() {
+    if (!SG_GSM) return;
+    UnLoadTable();
     if (CB_GSM_Protocol->currentIndex() >= 0) Device().SetDataProtocol(CB_GSM_Protocol->currentIndex());
 }
 
-bool TPageGSM::Check_GSM(bool) {
-    const std::optional<TCheckFailure> failure = CheckGsm(Device());
-    if (!failure) return true;
-    if (AskAboutFailure(*failure) == TCheckAnswer::Fix) {
-        Frame().GotoItem(this, SG_GSM);
-        SG_GSM->SetCurrentCell(failure->field, failure->index);
-    }
-    return false;
-}
+bool TPageGSM::Check_GSM(bool flag) { return TTablePage::Check(flag); }
 
 void TPageGSM::GSM_SavePhone(int row, const QString& text) {
-    SG_GSM->SetCells(kGsmColPhone, row, text);
     Device().SetCallPhone(row, CellBytes(text));
+    RedrawRow(row);
 }
 
 void TPageGSM::GSM_SaveType(int row, int code) {
-    SG_GSM->SetCells(kGsmColMode, row, CellText(CallPhoneModeText(Device().GetDataMode(), code)));
     Device().SetCallType(row, code);
-    // The whole row repaints in its new mode colour.
-    SG_GSM->SetCells(kGsmColPhone, row, SG_GSM->Cells(kGsmColPhone, row));
-    SG_GSM->SetCells(0, row, SG_GSM->Cells(0, row));
+    RedrawRow(row);
 }
 
 void TPageGSM::GSM_PhoneType_Rebuld() {
-    const int mode = Device().GetDataMode();
-    GSM_SG_CB_Type->clear();
-    for (const TypeRow& row : CallPhoneModeTable(mode)) GSM_SG_CB_Type->addItem(CellText(row.text));
-    GSM_EnableProtocol(mode != kVoiceOnlyCallMode);
-    for (int row = 1; row <= kGsmPhones; ++row)
-        SG_GSM->SetCells(kGsmColMode, row, CellText(CallPhoneModeText(mode, Device().GetCallType(row))));
+    RebuildListItems(kGsmColMode);
+    GSM_EnableProtocol(Device().GetDataMode() != kVoiceOnlyCallMode);
+    RedrawTable();
 }
 
 void TPageGSM::GSM_EnableProtocol(bool on) {
@@ -151,22 +137,15 @@ QColor TPageGSM::GSM_GetColorType(int code) {
     return QColor();
 }
 
-QColor TPageGSM::SG_GSM_DrawCell(int row) const { return GSM_GetColorType(Device().GetCallType(row)); }
+void TPageGSM::ShowFailure(const TCheckFailure& failure) {
+    // The completeness of the phones as a whole is fixed from the first phone's mode.
+    if (failure.index > 0) return TTablePage::ShowFailure(failure);
+    Frame().GotoItem(this, SG_GSM);
+    SG_GSM->SetCurrentCell(kGsmColMode, 1);
+}
 
 void TPageGSM::CB_GSM_DataModeChange(int index) {
     if (index < 0) return;
     Device().SetDataMode(index);
     GSM_PhoneType_Rebuld();
-}
-
-void TPageGSM::GSM_SG_ME_Phone_Exit() {
-    GSM_SavePhone(GSM_SG_ME_Phone->EditRow(), GSM_SG_ME_Phone->text());
-    GSM_SG_ME_Phone->hide();
-}
-
-void TPageGSM::GSM_SG_CB_Type_Exit() {
-    // A list closed without a choice keeps the stored code.
-    const int position = GSM_SG_CB_Type->currentIndex() + 1;
-    const int code = CallPhoneModeCode(Device().GetDataMode(), position);
-    if (position >= 1 && code >= 0) GSM_SaveType(GSM_SG_CB_Type->EditRow(), code);
 }

@@ -13,8 +13,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-TPageSMS::TPageSMS(IFrame& frame, QWidget* parent)
-    : TPage(frame, QStringLiteral("Tab_SMS"), QStringLiteral("SMS"), 800, 6, parent) {}
+TPageSMS::TPageSMS(IFrame& frame, QWidget* parent) : TTablePage(frame, TPageId::SMS, 800, 6, parent) {}
 
 namespace {
 
@@ -69,13 +68,13 @@ void TPageSMS::Create_SMS() {
     WatchFocus(E_SMS_Name);
 
     GB_SMS_Mode = MakeGroup(this, QStringLiteral("GB_SMS_Mode"), QStringLiteral("Режим отправки SMS"),
-                            QRect(264, 4, 260, 92), 820);
+                            QRect(256, 4, 290, 92), 820);
     RB_SMS_ModeDouble =
         MakeRadio(GB_SMS_Mode, QStringLiteral("RB_SMS_ModeDouble"), QStringLiteral("дублирование GPRS/CSD"), 28, 821);
     RB_SMS_ModeRezerv =
         MakeRadio(GB_SMS_Mode, QStringLiteral("RB_SMS_ModeRezerv"), QStringLiteral("резервирование GPRS/CSD"), 58, 822);
     GB_SMS_Code =
-        MakeGroup(this, QStringLiteral("GB_SMS_Code"), QStringLiteral("Кодировка SMS"), QRect(540, 4, 229, 92), 830);
+        MakeGroup(this, QStringLiteral("GB_SMS_Code"), QStringLiteral("Кодировка SMS"), QRect(556, 4, 213, 92), 830);
     RB_SMS_Translit =
         MakeRadio(GB_SMS_Code, QStringLiteral("RB_SMS_Translit"), QStringLiteral("\"транслит\""), 28, 832);
     RB_SMS_Cyrillic =
@@ -83,44 +82,47 @@ void TPageSMS::Create_SMS() {
     for (QRadioButton* radio : {RB_SMS_ModeDouble, RB_SMS_ModeRezerv, RB_SMS_Translit, RB_SMS_Cyrillic})
         WatchFocus(radio);
 
-    SG_SMS = new TStringGrid(3, kSmsPhones + 1, this);
-    SG_SMS->setObjectName(QStringLiteral("SG_SMS"));
-    SG_SMS->setGeometry(8, 104, 761, 233);
-    SG_SMS->SetToolTipWindow(Frame().ToolTipWindow());
-    const int widths[] = {37, 198, 522};
-    for (int col = 0; col < 3; ++col) SG_SMS->SetColWidth(col, widths[col]);
-    SG_SMS->SetCells(kSmsColPhone, 0, QStringLiteral("Номер телефона"));
-    SG_SMS->SetCells(kSmsColMode, 0, QStringLiteral("Режим отправки сообщений"));
-    SG_SMS->SetRowColour([this](int row) { return SG_SMS_DrawCell(row); });
-    AttachHint(SG_SMS, 810);
+    TTableColumn phone{.caption = QStringLiteral("Номер телефона"),
+                       .width = 198,
+                       .editor = TColumnEditor::Phone,
+                       .editorName = QStringLiteral("SMS_SG_ME_Phone"),
+                       .maxLength = 16,
+                       .hint = 811};
+    phone.text = [this](int row) { return CellText(Device().GetSmsPhone(row)); };
+    phone.saveText = [this](int row, const QString& text) { SMS_SavePhone(row, text); };
+    TTableColumn mode{.caption = QStringLiteral("Режим отправки сообщений"),
+                      .width = 522,
+                      .editor = TColumnEditor::List,
+                      .editorName = QStringLiteral("SMS_SG_CB_Type"),
+                      .hint = 812};
+    mode.types = [] { return SmsModeTable(); };
+    mode.number = [this](int row) { return Device().GetSmsType(row); };
+    mode.saveNumber = [this](int row, int code) { SMS_SaveType(row, code); };
 
-    SMS_SG_ME_Phone = SG_Create_PhoneEdit(SG_SMS, kSmsColPhone);
-    SMS_SG_ME_Phone->setObjectName(QStringLiteral("SMS_SG_ME_Phone"));
-    SMS_SG_ME_Phone->setMaxLength(16);
-    AttachHint(SMS_SG_ME_Phone, 811);
-    connect(SMS_SG_ME_Phone, &TSGEdit::Exit, this, &TPageSMS::SMS_SG_ME_Phone_Exit);
-
-    SMS_SG_CB_Type = SG_Create_ComboBox(SG_SMS, kSmsColMode);
-    SMS_SG_CB_Type->setObjectName(QStringLiteral("SMS_SG_CB_Type"));
-    for (const TypeRow& row : SmsModeTable()) SMS_SG_CB_Type->addItem(CellText(row.text));
-    AttachHint(SMS_SG_CB_Type, 812);
-    connect(SMS_SG_CB_Type, &TSGComboBox::Exit, this, &TPageSMS::SMS_SG_CB_Type_Exit);
+    SG_SMS = CreateTable({.gridName = QStringLiteral("SG_SMS"),
+                          .geometry = QRect(8, 104, 761, 233),
+                          .rows = SmsPhoneCount(),
+                          .gridHint = 810,
+                          .columns = {phone, mode}});
+    SG_SMS->SetRowColour([this](int row) { return SMS_GetColorType(Device().GetSmsType(row)); });
+    // The columns overrun the grid by a grid line: no scroll bar for it.
+    SG_SMS->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SMS_SG_ME_Phone = static_cast<TSGEdit*>(Editor(kSmsColPhone));
+    SMS_SG_CB_Type = static_cast<TSGComboBox*>(Editor(kSmsColMode));
 }
 
 void TPageSMS::Redraw_SMS() {
+    if (!SG_SMS) return;
     const T_Command_DEVICE& d = Device();
-    for (int row = 1; row <= kSmsPhones; ++row) {
-        SG_SMS->SetCells(kSmsColPhone, row, CellText(d.GetSmsPhone(row)));
-        SG_Edit_Enable(TSGEditKind::Edit, SG_SMS, row, kSmsColPhone);
-        SG_SMS->SetCells(kSmsColMode, row, CellText(SmsModeText(d.GetSmsType(row))));
-        SG_Edit_Enable(TSGEditKind::ComboBox, SG_SMS, row, kSmsColMode);
-    }
+    RedrawTable();
     E_SMS_Name->setText(CellText(d.GetDeviceName()));
     (d.GetSmsDuplicate() ? RB_SMS_ModeDouble : RB_SMS_ModeRezerv)->setChecked(true);
     (d.GetSmsEncoding() ? RB_SMS_Cyrillic : RB_SMS_Translit)->setChecked(true);
 }
 
 void TPageSMS::UnLoad_SMS() {
+    if (!SG_SMS) return;
+    UnLoadTable();
     // Whatever reached the field, the stored alias holds only what the field lets the user type: a "." would
     // split the command line.
     Device().SetDeviceName(CellBytes(FilterClean(TEditFilter::EditText, E_SMS_Name->text())));
@@ -128,27 +130,16 @@ void TPageSMS::UnLoad_SMS() {
     Device().SetSmsEncoding(RB_SMS_Cyrillic->isChecked());
 }
 
-bool TPageSMS::Check_SMS(bool) {
-    const std::optional<TCheckFailure> failure = CheckSms(Device());
-    if (!failure) return true;
-    if (AskAboutFailure(*failure) == TCheckAnswer::Fix) {
-        Frame().GotoItem(this, SG_SMS);
-        SG_SMS->SetCurrentCell(failure->field, failure->index);
-    }
-    return false;
-}
+bool TPageSMS::Check_SMS(bool flag) { return TTablePage::Check(flag); }
 
 void TPageSMS::SMS_SavePhone(int row, const QString& text) {
-    SG_SMS->SetCells(kSmsColPhone, row, text);
     Device().SetSmsPhone(row, CellBytes(text));
+    RedrawRow(row);
 }
 
 void TPageSMS::SMS_SaveType(int row, int code) {
-    SG_SMS->SetCells(kSmsColMode, row, CellText(SmsModeText(code)));
     Device().SetSmsType(row, code);
-    // The whole row repaints in its new mode colour.
-    SG_SMS->SetCells(kSmsColPhone, row, SG_SMS->Cells(kSmsColPhone, row));
-    SG_SMS->SetCells(0, row, SG_SMS->Cells(0, row));
+    RedrawRow(row);
 }
 
 QColor TPageSMS::SMS_GetColorType(int code) {
@@ -164,18 +155,4 @@ QColor TPageSMS::SMS_GetColorType(int code) {
     default:
         return QColor();
     }
-}
-
-QColor TPageSMS::SG_SMS_DrawCell(int row) const { return SMS_GetColorType(Device().GetSmsType(row)); }
-
-void TPageSMS::SMS_SG_ME_Phone_Exit() {
-    SMS_SavePhone(SMS_SG_ME_Phone->EditRow(), SMS_SG_ME_Phone->text());
-    SMS_SG_ME_Phone->hide();
-}
-
-void TPageSMS::SMS_SG_CB_Type_Exit() {
-    // A list opened on a mode the table does not know (a file may carry 5..7) and closed without a choice
-    // keeps the stored mode.
-    const int position = SMS_SG_CB_Type->currentIndex() + 1;
-    if (position >= 1) SMS_SaveType(SMS_SG_CB_Type->EditRow(), SmsModeCode(position));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The "SMS" page: the device alias every SMS carries, the SMS channel's role beside the other channels, the
 // encoding, and nine recipient phones, each with the kind of events it receives.
-#include "Page.h"
+#include "TablePage.h"
 
 #include <QColor>
 
@@ -11,9 +11,8 @@ class QLineEdit;
 class QRadioButton;
 class TSGComboBox;
 class TSGEdit;
-class TStringGrid;
 
-class TPageSMS : public TPage {
+class TPageSMS : public TTablePage {
     Q_OBJECT
 public:
     explicit TPageSMS(IFrame& frame, QWidget* parent = nullptr);
@@ -26,7 +25,7 @@ public:
     void Redraw_SMS();
     // Stores the alias and the two radio choices; the phones are stored as soon as their editor is left.
     void UnLoad_SMS();
-    // Phones 1..9 in order: a phone in use needs a number; "Исправить" makes its number cell current.
+    // Phones 1..9 in order: a phone in use needs a number (SMSChecks.h).
     bool Check_SMS(bool flag);
 
     void SMS_SavePhone(int row, const QString& text);
@@ -34,7 +33,6 @@ public:
 
     // Row background by SMS mode: 1 and 4 red, 2 and 8 blue, 3 green, others the window colour (invalid).
     static QColor SMS_GetColorType(int code);
-    QColor SG_SMS_DrawCell(int row) const;
 
     QLabel* L_SMS_Name = nullptr;
     QLineEdit* E_SMS_Name = nullptr;
@@ -47,8 +45,4 @@ public:
     TStringGrid* SG_SMS = nullptr;
     TSGEdit* SMS_SG_ME_Phone = nullptr;
     TSGComboBox* SMS_SG_CB_Type = nullptr;
-
-private slots:
-    void SMS_SG_ME_Phone_Exit();
-    void SMS_SG_CB_Type_Exit();
 };

@@ -23,13 +23,6 @@ struct TProgram : TPageProgram<TPageCommon> {
     TUpDown* Spin(const QString& name) { return page->findChild<TUpDown*>(name); }
 };
 
-void Answer(TModalScript& script, const QString& answer) {
-    if (answer == u"close"_s)
-        script.Close();
-    else
-        script.Click(answer);
-}
-
 } // namespace
 
 class TestCommon : public QObject {
@@ -303,13 +296,11 @@ private slots:
         QLineEdit* elsewhere = p.Edit(u"E_Common_PhoneNumber1"_s);
         elsewhere->setFocus();
         p.w->PagesParam->setCurrentIndex(2);
-        TModalScript script;
-        Answer(script, answer);
-        p.w->UnLoad_All();
-        QCOMPARE(p.w->Check_All(false), result);
-        QTRY_VERIFY(script.Finished());
-        QCOMPARE(script.Answered(), 1);
-        const TDialogSeen& seen = script.Seen().first();
+        const auto run = p.CheckAnswering({answer});
+        QCOMPARE(run.result, result);
+        QVERIFY(run.answeredAll);
+        QCOMPARE(run.seen.size(), 1);
+        const TDialogSeen& seen = run.seen.first();
         QVERIFY2(seen.texts.contains(headline), qPrintable(seen.texts.join(u'|')));
         QCOMPARE(seen.buttons, buttons);
         QCOMPARE(field->text(), shownAfter);

@@ -54,12 +54,7 @@ private slots:
         QVERIFY(p.Ready());
         QCOMPARE(p.grid->geometry(), QRect(8, 72, 761, 233));
         QCOMPARE(p.grid->RowCount(), 10);
-        const int widths[] = {37, 157, 562};
-        const QStringList captions = {u"№"_s, u"Номер телефона"_s, u"Режим выполнения звонков"_s};
-        for (int col = 0; col < 3; ++col) {
-            QCOMPARE(p.grid->ColWidth(col), widths[col]);
-            QCOMPARE(p.grid->Cells(col, 0), captions[col]);
-        }
+        p.VerifyColumns({37, 157, 562}, {u"№"_s, u"Номер телефона"_s, u"Режим выполнения звонков"_s});
         QCOMPARE(p.page->CB_GSM_DataMode->count(), 3);
         QCOMPARE(p.page->CB_GSM_DataMode->itemText(2), u"Только звонок без соединения"_s);
         QStringList protocols;
@@ -127,6 +122,7 @@ private slots:
         QCOMPARE(p.page->CB_GSM_Protocol->currentText(), u"v.34"_s);
         p.w->UnLoad_All();
         QCOMPARE(p.D().GetDataProtocol(), 2);
+        QCOMPARE(p.RoundTripDifference(), QString());
     }
 
     // Either rule: the dialog's texts, "Исправить" alone, and the cell it makes current.
@@ -158,22 +154,11 @@ private slots:
             if (i + 2 != withoutNumber) p.D().SetCallPhone(i + 2, "12" + std::to_string(i));
         }
         p.w->Redraw_All();
-        p.w->PagesParam->setCurrentIndex(0);
-        TModalScript script;
-        script.Click(u"B_Cancel"_s);
         p.w->UnLoad_All();
-        QCOMPARE(p.page->Check_GSM(false), headline.isEmpty());
-        if (headline.isEmpty()) {
-            QCOMPARE(script.Answered(), 0);
-            return;
-        }
-        QTRY_VERIFY(script.Finished());
-        const TDialogSeen& seen = script.Seen().first();
-        QVERIFY(seen.texts.contains(headline));
-        QCOMPARE(seen.buttons, QStringList{u"B_Cancel"_s});
-        QCOMPARE(p.w->PagesParam->currentWidget(), p.page);
-        QCOMPARE(p.grid->Col(), col);
-        QCOMPARE(p.grid->Row(), row);
+        if (headline.isEmpty())
+            QVERIFY(p.page->Check_GSM(false));
+        else
+            p.VerifyFix([&] { return p.page->Check_GSM(false); }, headline, col, row);
     }
 };
 

@@ -1,12 +1,15 @@
-// The SMS page in the running program: the alias field and its character set (typed and pasted), the two
-// radio groups, phones and modes through the in-cell editors, a mode the table does not know kept when the
-// list closes without a choice, and the check.
+// The two SMS pages in the running program. SMS: the alias field and its character set (typed and pasted),
+// the two radio groups, phones and modes through the in-cell editors, a mode the table does not know kept when
+// the list closes without a choice, and the check. SMS-К: the key list of all users with their labels, at
+// most five users kept, renaming a user on the users page, and the check.
 #include "GridEditors.h"
 #include "GuiHarness.h"
 #include "PageSMS.h"
+#include "PageSMSK.h"
 #include "TablePageProgram.h"
 
 #include "ConfigDevice.h"
+#include "Cp1251.h"
 #include "TypeTables.h"
 
 #include <QClipboard>
@@ -26,6 +29,12 @@ struct TProgram : TTablePageProgram<TPageSMS> {
     void ChooseMode(int row, int position) { QVERIFY(ChooseItem(page->SMS_SG_CB_Type, 2, row, position)); }
 };
 
+struct TKeysProgram : TTablePageProgram<TPageSMSK> {
+    explicit TKeysProgram(const std::function<void(T_Command_DEVICE&)>& setUp = {})
+        : TTablePageProgram(u"Tab_SMSK"_s, u"SG_SMSK"_s, setUp) {}
+    TSGCheckListBox* KeyList() const { return w->findChild<TSGCheckListBox*>(u"SMSK_SG_CLB_Keys"_s); }
+};
+
 } // namespace
 
 class TestSMS : public QObject {
@@ -40,12 +49,7 @@ private slots:
         TProgram p;
         QVERIFY(p.Ready());
         QCOMPARE(p.grid->geometry(), QRect(8, 104, 761, 233));
-        const int widths[] = {37, 198, 522};
-        const QStringList captions = {u"№"_s, u"Номер телефона"_s, u"Режим отправки сообщений"_s};
-        for (int col = 0; col < 3; ++col) {
-            QCOMPARE(p.grid->ColWidth(col), widths[col]);
-            QCOMPARE(p.grid->Cells(col, 0), captions[col]);
-        }
+        p.VerifyColumns({37, 198, 522}, {u"№"_s, u"Номер телефона"_s, u"Режим отправки сообщений"_s});
         QCOMPARE(p.page->SMS_SG_CB_Type->count(), 6);
         QCOMPARE(p.page->E_SMS_Name->maxLength(), 10);
         QCOMPARE(p.page->RB_SMS_Translit->text(), u"\"транслит\""_s);
@@ -111,6 +115,7 @@ private slots:
         p.w->UnLoad_All();
         QCOMPARE(CellText(p.D().GetDeviceName()), stored);
         QCOMPARE(field->text(), stored);
+        QCOMPARE(p.RoundTripDifference(), QString());
     }
 
     // Modes through the list: the code is stored and the row takes its colour; a stored mode the table does not
@@ -157,18 +162,93 @@ private slots:
         QCOMPARE(p.D().GetSmsPhone(5), std::string("+79001"));
         QCOMPARE(p.grid->Cells(1, 5), u"+79001"_s);
 
-        p.w->PagesParam->setCurrentIndex(0);
-        TModalScript script;
-        script.Click(u"B_Cancel"_s);
-        QVERIFY(!p.page->Check_SMS(false));
-        QTRY_VERIFY(script.Finished());
-        const TDialogSeen& seen = script.Seen().first();
-        QVERIFY(seen.texts.contains(u"Не заданы номера для задействованных телефонов."_s));
-        QVERIFY(seen.texts.contains(u"Необходимо задать номера для используемых телефонов"_s));
-        QCOMPARE(seen.buttons, QStringList{u"B_Cancel"_s});
-        QCOMPARE(p.w->PagesParam->currentWidget(), p.page);
-        QCOMPARE(p.grid->Col(), 1);
-        QCOMPARE(p.grid->Row(), 7);
+        p.VerifyFix([&] { return p.page->Check_SMS(false); }, u"Не заданы номера для задействованных телефонов."_s, 1,
+                    7);
+    }
+
+    // --- SMS-К ---
+
+    void keysLayout() {
+        TKeysProgram p;
+        QVERIFY(p.Ready());
+        QCOMPARE(p.grid->geometry(), QRect(8, 16, 761, 233));
+        p.VerifyColumns({37, 203, 517}, {u"№"_s, u"Номер телефона"_s, u"Набор ключей (не более 5-и)"_s});
+        TSGCheckListBox* list = p.KeyList();
+        QCOMPARE(list->count(), 250);
+        QCOMPARE(list->Columns(), 4);
+        QCOMPARE(list->item(6)->text(), u"Ключ №007"_s);
+        QCOMPARE(p.page->SMSK_SG_ME_Phone->maxLength(), 16);
+        // Header row and number column in the window colour, as every cell but the selected one.
+        const QImage image = p.grid->grab().toImage();
+        const QColor window = p.grid->palette().color(QPalette::Base);
+        for (auto [col, row] : {std::pair{1, 0}, std::pair{0, 1}, std::pair{0, 0}, std::pair{2, 5}}) {
+            const QRect cell = p.grid->CellRect(col, row);
+            QCOMPARE(image.pixelColor(cell.left() + 2, cell.bottom() - 2), window);
+        }
+    }
+
+    // Six users checked: the lowest five are stored and shown, also in the list while it stays open; the list
+    // opens cut to half its parent's height less a cell, in two columns.
+    void keysLowestFive() {
+        TKeysProgram p;
+        QVERIFY(p.Ready());
+        p.Open(2, 3);
+        TSGCheckListBox* list = p.KeyList();
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->ShownColumns(), 2);
+        QCOMPARE(list->height(), (p.page->height() - p.grid->CellRect(2, 3).height()) / 2);
+        for (int user : {200, 3, 9, 12, 40, 41}) {
+            QListWidgetItem* item = list->item(user - 1);
+            list->scrollToItem(item);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+            QVERIFY(item->checkState() == Qt::Checked);
+        }
+        QTest::keyClick(list, Qt::Key_Tab); // the focus leaves, the list stays open
+        QCOMPARE(p.D().GetKeySmsKeys(3), (KeySet{3, 9, 12, 40, 41}));
+        QCOMPARE(p.grid->Cells(2, 3), u"3,9,12,40,41"_s);
+        QCOMPARE(p.RoundTripDifference(), QString());
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->CheckedItems(), (std::vector<int>{3, 9, 12, 40, 41}));
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Escape);
+        QVERIFY(!list->isVisible());
+        p.Open(2, 3);
+        QCOMPARE(list->CheckedItems(), (std::vector<int>{3, 9, 12, 40, 41}));
+        QTest::keyClick(list, Qt::Key_Return);
+    }
+
+    // Every redraw labels the items with the users' names; renaming a user on the users page relabels its
+    // item at once.
+    void keysLabelled() {
+        TKeysProgram p([](T_Command_DEVICE& d) { d.SetUserName(5, Cp1251FromUtf8("Иван")); });
+        QVERIFY(p.Ready());
+        TSGCheckListBox* list = p.KeyList();
+        QCOMPARE(list->item(4)->text(), u"Ключ №005(\"Иван\")"_s);
+        QCOMPARE(list->item(119)->text(), u"Ключ №120"_s);
+
+        auto* users = p.w->findChild<TStringGrid*>(u"SG_Keys"_s);
+        auto* name = p.w->findChild<TSGEdit*>(u"KEY_SG_ME_Name"_s);
+        p.w->PagesParam->setCurrentWidget(p.w->findChild<QWidget*>(u"Tab_Keys"_s));
+        QTest::mouseClick(users->viewport(), Qt::LeftButton, {}, users->visualRect(users->CellIndex(1, 12)).center());
+        QTest::keyClick(users, Qt::Key_Return);
+        QVERIFY(name->isVisible());
+        TypeText(name, u"Петров"_s);
+        QTest::keyClick(name, Qt::Key_Return);
+        QCOMPARE(list->item(11)->text(), u"Ключ №012(\"Петров\")"_s);
+    }
+
+    // A phone with users needs a number.
+    void keysCheck() {
+        TKeysProgram p;
+        QVERIFY(p.Ready());
+        p.D().SetKeySmsKeys(2, {4});
+        p.D().SetKeySmsPhone(2, "+7");
+        p.D().SetKeySmsKeys(6, {1, 250});
+        p.w->Redraw_All();
+        p.VerifyFix([&] { return p.page->Check_SMSK(false); }, u"Не заданы номера для задействованных телефонов."_s, 1,
+                    6);
+        p.D().SetKeySmsPhone(6, "112");
+        QVERIFY(p.page->Check_SMSK(false));
     }
 };
 

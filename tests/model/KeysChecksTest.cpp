@@ -61,7 +61,7 @@ TEST(KeysChecks, DuplicateSearchSkipsTheSpecialCodes) {
 TEST(KeysChecks, EveryUserOfADuplicatedCodeFailsAtItsOwnRow) {
     T_Command_DEVICE d;
     d.LoadDefaults();
-    for (int user = 1; user <= kUsers; ++user) d.SetUserCode(user, user % 2 ? kNoKeyCode : kStarKeyCode);
+    for (int user = 1; user <= UserCount(); ++user) d.SetUserCode(user, user % 2 ? kNoKeyCode : kStarKeyCode);
     EXPECT_FALSE(CheckKeys(d));
 
     for (int user : {40, 7, 250}) d.SetUserCode(user, "000000000777");
@@ -75,7 +75,7 @@ TEST(KeysChecks, EveryUserOfADuplicatedCodeFailsAtItsOwnRow) {
     EXPECT_EQ(first->index, 7);
 
     std::vector<int> failing;
-    for (int user = 1; user <= kUsers; ++user)
+    for (int user = 1; user <= UserCount(); ++user)
         if (CheckKeysUser(d, user)) failing.push_back(user);
     EXPECT_EQ(failing, (std::vector<int>{7, 40, 250}));
 }

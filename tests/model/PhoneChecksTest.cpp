@@ -89,7 +89,7 @@ TEST_P(GsmFullTest, VoiceOnlyCallsCoverEveryClass) {
               Cp1251FromUtf8("Необходимо задать не менее одного телефона для каждого основного типа сообщений "
                              "(Взятия, Снятия, Дежурные режимы, Тревоги)"));
     EXPECT_EQ(failure->field, kGsmColMode);
-    EXPECT_EQ(failure->index, 1);
+    EXPECT_EQ(failure->index, 0); // the phones as a whole
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, GsmFullTest,

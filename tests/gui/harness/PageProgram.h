@@ -60,6 +60,29 @@ template <class Page> struct TPageProgram {
         return lines.empty() ? QString() : QString::fromStdString(Utf8FromCp1251(lines.front()));
     }
 
+    // What Check_All gave after every page was unloaded, and the error dialogs it showed.
+    struct TCheckRun {
+        bool result = false;
+        bool answeredAll = false; // every answer was used
+        QList<TDialogSeen> seen;
+    };
+    // Unloads every page and runs Check_All, answering each error dialog in turn with the button named in
+    // `answers` ("close": the close box). Waits until every answer is used.
+    TCheckRun CheckAnswering(const QStringList& answers) {
+        TModalScript script;
+        for (const QString& answer : answers)
+            if (answer == QStringLiteral("close"))
+                script.Close();
+            else
+                script.Click(answer);
+        w->UnLoad_All();
+        TCheckRun run;
+        run.result = w->Check_All(false);
+        run.answeredAll = QTest::qWaitFor([&] { return script.Finished(); });
+        run.seen = script.Seen();
+        return run;
+    }
+
     // Replaces the text of `edit` by `text`, typed key by key after selecting everything.
     static void Retype(QLineEdit* edit, const QString& text) {
         edit->setFocus(Qt::OtherFocusReason);

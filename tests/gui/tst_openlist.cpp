@@ -1,7 +1,7 @@
 // Opening configurations: the standard open dialog, and list mode with the open list of the save folder
 // (entries read at once and by the timer, the position label, sorting, opening entries of both kinds, a
 // file that vanished, the armed-device marker).
-#include "CryFile.h"
+#include "CryProducer.h"
 #include "FakePlatformDialogs.h"
 #include "Form2.h"
 #include "FormSetKeyFile.h"
@@ -22,6 +22,11 @@
 #include <QTreeWidget>
 
 namespace {
+
+QByteArray MakeCryFile(const std::string& text, const std::string& key, const std::string& alias = "ALIAS",
+                       const std::string& identifier = "0123456789AB") {
+    return QByteArray::fromStdString(cry::Make(text, key, alias, identifier));
+}
 
 QByteArray Config(const std::string& alias, const std::string& identifier = "00AB12CD34EF") {
     T_Command_DEVICE d;

@@ -73,7 +73,8 @@ static_assert(G_End == kGroupCount - 1);
 // Row `group` of the table; a group outside 0..45 gives the empty end row.
 const TCommandDescriptor& CommandDescriptor(int group);
 
-// Min (which = 0), default (1) or max (2) of parameter `param` (1 or 2) of row `group`; 0 for anything else.
+// The minimum (which = 0), default (which = 1) or maximum (which = 2) of parameter `param`, 1 or 2, of row `group`;
+// 0 for anything else.
 int32_t TableValue(int group, int param, int which);
 
 // The range and default of a number parameter as the table gives them.

@@ -4,6 +4,7 @@
 #include "FocusHooks.h"
 #include "Help.h"
 #include "PageControls.h"
+#include "PageMode.h"
 #include "QtText.h"
 
 #include "CheckRunner.h"
@@ -404,6 +405,6 @@ void TPageGPRS::Event_GPRS_PortChange() {
 }
 
 void TPageGPRS::ApplyModeArmingLock(bool gprs) {
-    // The Mode page's Mode_LockNoIP_GPRS_Enable, reached through the frame's page route once it exists.
-    (void)gprs;
+    // An unbuilt Mode page takes the state from the configuration when it is built.
+    if (auto* mode = Frame().PageOf<TPageMode>(); mode && mode->IsBuilt()) mode->Mode_LockNoIP_GPRS_Enable(gprs);
 }

@@ -135,6 +135,24 @@ private slots:
         QCOMPARE(p.D().Instance(G_sm, 0).GetNum(1), checked ? 1 : 0);
     }
 
+    // The activity box enables the Mode page's arming lock at once; a remembered tick comes back with it.
+    void modeArmingLock() {
+        TProgram p([](T_Command_DEVICE& d) {
+            d.Instance(G_sm, 0).SetNum(1, 1);
+            d.SetArmWithoutGprs(true);
+        });
+        QVERIFY(p.Ready());
+        auto* lock = p.w->findChild<QCheckBox*>(u"CB_Mode_LockNoIP"_s);
+        QVERIFY(lock);
+        QVERIFY(lock->isEnabled());
+        QTest::mouseClick(p.page->CB_GPRS_Active, Qt::LeftButton, {}, QPoint(8, p.page->CB_GPRS_Active->height() / 2));
+        QVERIFY(!p.page->CB_GPRS_Active->isChecked());
+        QVERIFY(!lock->isEnabled());
+        QTest::mouseClick(p.page->CB_GPRS_Active, Qt::LeftButton, {}, QPoint(8, p.page->CB_GPRS_Active->height() / 2));
+        QVERIFY(lock->isEnabled());
+        QVERIFY(lock->isChecked());
+    }
+
     // Everything follows the activity box; the address edits follow their radio buttons; the SIM 2 servers
     // follow the equality box.
     void enablingRules() {

@@ -3,7 +3,6 @@
 #include "ButtonPictures.h"
 #include "FormConfig.h"
 #include "FormError.h"
-#include "FormLogicalDisks.h"
 #include "FormOk.h"
 #include "FormPathTree.h"
 #include "FormSetKeyFile.h"
@@ -179,16 +178,14 @@ void TForm2::CreateRunObjects() {
     toolTipWindow_->setAutoFillBackground(true);
     toolTipWindow_->setPalette(QToolTip::palette());
     toolTipWindow_->hide();
-    FormLogicalDisks = new TFormLogicalDisks(this);
+    // The settings dialog, the pickers and the open list are built when first needed: start-up stays light.
     FormErrorMessage = new TFormErrorMessage(this);
     FormOkMessage = new TFormOkMessage(this);
-    DialogConfig = new TDialogConfig(settings_, *FormErrorMessage, this);
     FormDialogSetKeyConfig = new TFormDialogSetKeyConfig(this);
-    FormSelectPathTree = new TFormSelectPathTree(this);
-    SetPickers(FormLogicalDisks, FormSelectPathTree);
+    SetPickerOwner(this);
     connect(B_Config, &QPushButton::clicked, this, &TForm2::B_ConfigClick);
     ConnectFileButtons();
-    CreateOpenList();
+    ConnectListButtons();
 
     // The session holds the lexer and both configurations; its text is shown on the text page.
     connect(&session_, &TDocumentSession::TextChanged, this, &TForm2::ShowSessionText);
@@ -204,10 +201,13 @@ TPage* TForm2::Page(const QString& name) const {
     return nullptr;
 }
 
+TPage* TForm2::Page(TPageId id) const { return Page(QLatin1String(PageInfo(id).objectName)); }
+
 void TForm2::Redraw_All() {
-    for (const char* name : {"Tab_Common", "Tab_Mode", "Tab_Indic", "Tab_Shleifs", "Tab_Rele", "Tab_Keys", "Tab_SMS",
-                             "Tab_SMSK", "Tab_GSM", "Tab_PK4", "Tab_GPRS"})
-        if (TPage* page = Page(QLatin1String(name))) page->RedrawPage();
+    // Common first, then the rest in the check sequence's order.
+    if (TPage* common = Page(TPageId::Common)) common->RedrawPage();
+    for (const TPageInfo& info : CheckedPages())
+        if (TPage* page = info.id == TPageId::Common ? nullptr : Page(info.id)) page->RedrawPage();
 }
 
 void TForm2::BuildAllPages() {
@@ -216,16 +216,14 @@ void TForm2::BuildAllPages() {
 
 void TForm2::UnLoad_All() {
     toolTipWindow_->setPalette(QToolTip::palette());
-    for (const char* name : {"Tab_Mode", "Tab_Indic", "Tab_Shleifs", "Tab_Rele", "Tab_Keys", "Tab_SMS", "Tab_SMSK",
-                             "Tab_GSM", "Tab_PK4", "Tab_GPRS", "Tab_Common"})
-        if (TPage* page = Page(QLatin1String(name))) page->UnLoadPage();
+    for (const TPageInfo& info : CheckedPages())
+        if (TPage* page = Page(info.id)) page->UnLoadPage();
 }
 
 bool TForm2::Check_All(bool flag) {
     bool result = true;
-    for (const char* name : {"Tab_Mode", "Tab_Indic", "Tab_Shleifs", "Tab_Rele", "Tab_Keys", "Tab_SMS", "Tab_SMSK",
-                             "Tab_GSM", "Tab_PK4", "Tab_GPRS", "Tab_Common"}) {
-        TPage* page = Page(QLatin1String(name));
+    for (const TPageInfo& info : CheckedPages()) {
+        TPage* page = Page(info.id);
         if (!page) continue;
         result = page->CheckPage(flag);
         if (!result) break;
@@ -278,7 +276,10 @@ void TForm2::ButtonVisible(bool pageMode) {
         TimerTestListConfig->start();
 }
 
-void TForm2::B_ConfigClick() { DialogConfig->exec(); }
+void TForm2::B_ConfigClick() {
+    if (!DialogConfig) DialogConfig = new TDialogConfig(settings_, *FormErrorMessage, this);
+    DialogConfig->exec();
+}
 
 void TForm2::PaintButtons() { PaintAllButtonFaces(this, MainPictures(), MainButtonCaptions()); }
 

@@ -26,8 +26,6 @@ class QTreeWidget;
 class TDialogConfig;
 class TOpenList;
 class TFormDialogSetKeyConfig;
-class TFormLogicalDisks;
-class TFormSelectPathTree;
 
 // The window caption without a file name.
 extern const QString kCaptionPrefix;
@@ -78,6 +76,7 @@ public:
     void SetCaptionFile(const QString& fileName);
 
     TPage* Page(const QString& name) const;
+    TPage* Page(TPageId id) const;
     const QList<TPage*>& Pages() const override { return pages_; }
     TProgramSettings& ProgramSettings() { return settings_; }
     // The file loaded at start-up or by the last open ("" when none).
@@ -103,9 +102,7 @@ public:
     TFormErrorMessage* FormErrorMessage = nullptr;
     TFormOkMessage* FormOkMessage = nullptr;
     TFormDialogSetKeyConfig* FormDialogSetKeyConfig = nullptr;
-    TFormLogicalDisks* FormLogicalDisks = nullptr;
-    TDialogConfig* DialogConfig = nullptr;
-    TFormSelectPathTree* FormSelectPathTree = nullptr;
+    TDialogConfig* DialogConfig = nullptr; // built at its first showing
 
     // Shows the settings dialog modally.
     void B_ConfigClick();
@@ -120,7 +117,8 @@ public:
     void ListFileConfigDblClick();
     void B_CancelOpenListClick();
     void B_OpenDirectlyClick();
-    TOpenList& OpenList() { return *openList_; }
+    // The open list, built at its first use.
+    TOpenList& OpenList();
     // The name the save dialog proposes for the edited configuration.
     QString ProposedSaveName() const;
 
@@ -137,7 +135,7 @@ private:
     void ShowOpenedFile(const QString& fileName, TStatusKind kind);
     void ShowOpenFailure(const TLoadResult& result);
     void ConnectFileButtons();
-    void CreateOpenList();
+    void ConnectListButtons();
     void FormCreate();
     void CreateButtons();
     void CreateListMode();

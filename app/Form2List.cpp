@@ -47,15 +47,20 @@ void SetListBackground(QTreeWidget* list, const QColor& colour) {
 
 } // namespace
 
-void TForm2::CreateOpenList() {
-    openList_ = new TOpenList(
-        ListFileConfig, LabelPozList, TimerTestListConfig, B_OpenLIst, session_.ScratchDevice(),
-        [this](const std::string& text) {
-            QStringList shown;
-            for (const std::string& line : SplitTextLines(text)) shown.append(FromCp1251(line));
-            Memo1->setPlainText(shown.join(QLatin1Char('\n')));
-        },
-        this);
+TOpenList& TForm2::OpenList() {
+    if (!openList_)
+        openList_ = new TOpenList(
+            ListFileConfig, LabelPozList, TimerTestListConfig, B_OpenLIst, session_.ScratchDevice(),
+            [this](const std::string& text) {
+                QStringList shown;
+                for (const std::string& line : SplitTextLines(text)) shown.append(FromCp1251(line));
+                Memo1->setPlainText(shown.join(QLatin1Char('\n')));
+            },
+            this);
+    return *openList_;
+}
+
+void TForm2::ConnectListButtons() {
     B_CancelOpenList->setToolTip(QStringLiteral("отменить выбор файла"));
     B_OpenLIst->setToolTip(QStringLiteral("Открыть выбранный файл"));
     B_OpenDirectly->setToolTip(
@@ -68,7 +73,7 @@ void TForm2::CreateOpenList() {
 }
 
 void TForm2::OpenListMode() {
-    openList_->OpenFileList(settings_.ListPathSave);
+    OpenList().OpenFileList(settings_.ListPathSave);
     ButtonVisible(false);
     ListFileConfig->show();
     ListFileConfig->setFocus(Qt::OtherFocusReason);
@@ -76,11 +81,11 @@ void TForm2::OpenListMode() {
         ListFileConfig->setCurrentItem(ListFileConfig->topLevelItem(0));
         ListFileConfig->topLevelItem(0)->setSelected(true);
     }
-    openList_->ListFileConfigSelectItem();
+    OpenList().ListFileConfigSelectItem();
 }
 
 void TForm2::ListFileConfigDblClick() {
-    const std::optional<TOpenList::TEntry> entry = openList_->SelectedEntry();
+    const std::optional<TOpenList::TEntry> entry = OpenList().SelectedEntry();
     if (!entry) return;
     TLoadResult result;
     if (entry->encrypted) {

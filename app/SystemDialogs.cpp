@@ -20,6 +20,17 @@ QPointer<TFormSelectPathTree>& FolderPicker() {
     return picker;
 }
 
+QPointer<QWidget>& PickerOwner() {
+    static QPointer<QWidget> owner;
+    return owner;
+}
+
+// The registered picker, or one built for the owner on first use.
+template <typename TPicker> TPicker* PickerOrNew(QPointer<TPicker>& picker) {
+    if (!picker && PickerOwner()) picker = new TPicker(PickerOwner());
+    return picker;
+}
+
 // The request's filters, starting folder and suffix on a file dialog.
 void Prepare(QFileDialog& dialog, const TFileDialogRequest& request) {
     dialog.setNameFilters(request.filters);
@@ -59,7 +70,7 @@ bool TSystemDialogs::SetUpPrinter(QWidget* parent, QPrinter& printer) {
 }
 
 std::optional<QString> TSystemDialogs::ChooseRemovableDrive(QWidget*) {
-    TFormLogicalDisks* picker = DrivePicker();
+    TFormLogicalDisks* picker = PickerOrNew(DrivePicker());
     if (!picker || picker->exec() != mrOk) return std::nullopt;
     const std::optional<TDrive> drive = picker->SelectedDrive();
     if (!drive) return std::nullopt;
@@ -67,7 +78,7 @@ std::optional<QString> TSystemDialogs::ChooseRemovableDrive(QWidget*) {
 }
 
 std::optional<QString> TSystemDialogs::ChooseFolder(QWidget*, const QString& start) {
-    TFormSelectPathTree* picker = FolderPicker();
+    TFormSelectPathTree* picker = PickerOrNew(FolderPicker());
     if (!picker) return std::nullopt;
     picker->ChosenPath = start;
     if (picker->exec() != mrOk) return std::nullopt;
@@ -78,3 +89,5 @@ void SetPickers(TFormLogicalDisks* drives, TFormSelectPathTree* folders) {
     DrivePicker() = drives;
     FolderPicker() = folders;
 }
+
+void SetPickerOwner(QWidget* owner) { PickerOwner() = owner; }

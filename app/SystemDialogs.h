@@ -5,9 +5,11 @@
 class TFormLogicalDisks;
 class TFormSelectPathTree;
 
-// The drive and folder pickers the system's façade shows: created once by the main window, so that the
-// folder tree keeps its state for the run. Without them no drive or folder can be chosen.
+// The drive and folder pickers the system's façade shows. Pickers given here are used as they are; without
+// them, the first request builds each picker as a child of the owner, where it lives (and the folder tree
+// keeps its state) for the rest of the run. Without pickers and owner no drive or folder can be chosen.
 void SetPickers(TFormLogicalDisks* drives, TFormSelectPathTree* folders);
+void SetPickerOwner(QWidget* owner);
 
 class TSystemDialogs : public IPlatformDialogs {
 public:

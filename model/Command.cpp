@@ -7,11 +7,11 @@ const std::string kEmpty;
 }
 
 T_Command::T_Command(uint8_t group, int32_t index)
-    : group_(group), index_(index), number1_(TableValue(group, 1, 1)), number2_(TableValue(group, 2, 1)) {}
+    : group_(group), index_(index), number1_(TableLimit(group, 1).def), number2_(TableLimit(group, 2).def) {}
 
 void T_Command::Reset() {
-    number1_ = TableValue(group_, 1, 1);
-    number2_ = TableValue(group_, 2, 1);
+    number1_ = TableLimit(group_, 1).def;
+    number2_ = TableLimit(group_, 2).def;
     text1_.clear();
     text2_.clear();
     items_.fill(0);

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr uint8_t N = KindNone, Num = KindNumber, W = KindWord, T = KindText, L = KindList;
+constexpr ParamKind N = ParamKind::None, Num = ParamKind::Number, W = ParamKind::Word, T = ParamKind::Text, L = ParamKind::List;
 
 // clang-format off
 constexpr std::array<TCommandDescriptor, kGroupCount> kTable = {{
@@ -66,14 +66,6 @@ const TCommandDescriptor& CommandDescriptor(int group) {
     return kTable[static_cast<size_t>(group)];
 }
 
-int32_t TableValue(int group, int param, int which) {
-    if (group < 0 || group >= kGroupCount || which < 0 || which > 2) return 0;
-    const auto& d = kTable[static_cast<size_t>(group)];
-    const int32_t values[2][3] = {{d.min1, d.def1, d.max1}, {d.min2, d.def2, d.max2}};
-    if (param != 1 && param != 2) return 0;
-    return values[param - 1][which];
-}
-
 std::string CommandComment(int group) {
     const auto& d = CommandDescriptor(group);
     std::string text = Cp1251FromUtf8(d.comment);
@@ -84,5 +76,9 @@ std::string CommandComment(int group) {
 }
 
 TLimit TableLimit(int group, int param) {
-    return {TableValue(group, param, 0), TableValue(group, param, 1), TableValue(group, param, 2)};
+    if (group < 0 || group >= kGroupCount) return {};
+    const auto& d = kTable[static_cast<size_t>(group)];
+    if (param == 1) return {d.min1, d.def1, d.max1};
+    if (param == 2) return {d.min2, d.def2, d.max2};
+    return {};
 }

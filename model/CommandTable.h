@@ -4,15 +4,15 @@
 #include <string>
 #include <string_view>
 
-enum ParamKind : uint8_t { KindNone = 0, KindNumber = 1, KindWord = 2, KindText = 3, KindList = 4 };
+enum class ParamKind : uint8_t { None = 0, Number = 1, Word = 2, Text = 3, List = 4 };
 
 struct TCommandDescriptor {
     std::string_view code; // empty for groups 0 and 45
     uint8_t first;
     uint8_t last;
-    uint8_t kind1;
+    ParamKind kind1;
     int32_t min1, def1, max1;
-    uint8_t kind2;
+    ParamKind kind2;
     int32_t min2, def2, max2;
     std::string_view comment; // UTF-8, without the "; " prefix and the filling blanks
 };
@@ -73,9 +73,6 @@ static_assert(G_End == kGroupCount - 1);
 // Row `group` of the table; a group outside 0..45 gives the empty end row.
 const TCommandDescriptor& CommandDescriptor(int group);
 
-// The minimum (which = 0), default (which = 1) or maximum (which = 2) of parameter `param`, 1 or 2, of row `group`;
-// 0 for anything else.
-int32_t TableValue(int group, int param, int which);
 
 // The range and default of a number parameter as the table gives them.
 struct TLimit {

@@ -8,8 +8,8 @@
 #include <string>
 
 std::optional<TCheckFailure> Check_Common_BalanceDelay(const T_Command_DEVICE& device, int sim) {
-    const int minimum = device.BalanceDelayLimit(0);
-    const int maximum = device.BalanceDelayLimit(2);
+    const int minimum = device.BalanceDelayLimit().min;
+    const int maximum = device.BalanceDelayLimit().max;
     if (!OutsideRange(device.GetBalanceDelay(sim), minimum, maximum)) return std::nullopt;
     return TCheckFailure{Cp1251FromUtf8("Недопустимая величина периода проверки баланса"),
                          Cp1251FromUtf8("Период проверки баланса должен находится в диапазоне " +
@@ -26,8 +26,8 @@ std::optional<TCheckFailure> Check_Common_BalancePhones(const T_Command_DEVICE& 
 }
 
 std::optional<TCheckFailure> Check_Common_BalanceValue(const T_Command_DEVICE& device, int sim) {
-    const int minimum = device.BalanceThresholdLimit(0);
-    const int maximum = device.BalanceThresholdLimit(2);
+    const int minimum = device.BalanceThresholdLimit().min;
+    const int maximum = device.BalanceThresholdLimit().max;
     if (!OutsideRange(device.GetBalanceThreshold(sim), minimum, maximum)) return std::nullopt;
     return TCheckFailure{Cp1251FromUtf8("Недопустимая величина порога оповещения о недостаточном балансе"),
                          Cp1251FromUtf8("Значение порога оповещения должно находится в диапазоне " +
@@ -53,15 +53,15 @@ std::optional<TCheckFailure> Check_Common_KeyCrypto(const T_Command_DEVICE& devi
 std::span<const TCheckRule> CommonRules() {
     static const std::array<TCheckRule, 8> rules{{
         {[](const T_Command_DEVICE& d) { return Check_Common_BalanceDelay(d, 1); },
-         [](T_Command_DEVICE& d) { d.SetBalanceDelay(1, d.BalanceDelayLimit(1)); }},
+         [](T_Command_DEVICE& d) { d.SetBalanceDelay(1, d.BalanceDelayLimit().def); }},
         {[](const T_Command_DEVICE& d) { return Check_Common_BalanceDelay(d, 2); },
-         [](T_Command_DEVICE& d) { d.SetBalanceDelay(2, d.BalanceDelayLimit(1)); }},
+         [](T_Command_DEVICE& d) { d.SetBalanceDelay(2, d.BalanceDelayLimit().def); }},
         {[](const T_Command_DEVICE& d) { return Check_Common_BalancePhones(d, 1); }, nullptr},
         {[](const T_Command_DEVICE& d) { return Check_Common_BalancePhones(d, 2); }, nullptr},
         {[](const T_Command_DEVICE& d) { return Check_Common_BalanceValue(d, 1); },
-         [](T_Command_DEVICE& d) { d.SetBalanceThreshold(1, d.BalanceThresholdLimit(1)); }},
+         [](T_Command_DEVICE& d) { d.SetBalanceThreshold(1, d.BalanceThresholdLimit().def); }},
         {[](const T_Command_DEVICE& d) { return Check_Common_BalanceValue(d, 2); },
-         [](T_Command_DEVICE& d) { d.SetBalanceThreshold(2, d.BalanceThresholdLimit(1)); }},
+         [](T_Command_DEVICE& d) { d.SetBalanceThreshold(2, d.BalanceThresholdLimit().def); }},
         {Check_Common_SMS_Password, nullptr},
         {Check_Common_KeyCrypto, nullptr},
     }};

@@ -84,10 +84,10 @@ void T_Command_DEVICE::SetSimMode(int v) {
 }
 int T_Command_DEVICE::GetSimDelay() const { return Num(G_cm, 0, 2); }
 void T_Command_DEVICE::SetSimDelay(int v) { SetNumAt(G_cm, 0, 2, v); }
-int T_Command_DEVICE::SimDelayLimit(int which) const { return TableValue(G_cm, 2, which); }
+TLimit T_Command_DEVICE::SimDelayLimit() const { return TableLimit(G_cm, 2); }
 int T_Command_DEVICE::GetSendAttempts() const { return Num(G_ca, 0, 1); }
 void T_Command_DEVICE::SetSendAttempts(int v) { SetNumAt(G_ca, 0, 1, v); }
-int T_Command_DEVICE::SendAttemptsLimit(int which) const { return TableValue(G_ca, 1, which); }
+TLimit T_Command_DEVICE::SendAttemptsLimit() const { return TableLimit(G_ca, 1); }
 bool T_Command_DEVICE::GetSmsEncoding() const { return Num(G_sk, 0, 1) == 1; }
 void T_Command_DEVICE::SetSmsEncoding(bool v) { SetNumAt(G_sk, 0, 1, v ? 1 : 0); }
 bool T_Command_DEVICE::GetArmWithoutGprs() const { return Num(G_ci, 0, 1) != 0; }
@@ -104,10 +104,10 @@ bool T_Command_DEVICE::GetExtBuzzer() const { return Num(G_eb, 0, 1) != 0; }
 void T_Command_DEVICE::SetExtBuzzer(bool v) { SetNumAt(G_eb, 0, 1, v ? 1 : 0); }
 int T_Command_DEVICE::GetDutyMessage() const { return Num(G_om, 0, 1); }
 void T_Command_DEVICE::SetDutyMessage(int v) { SetNumAt(G_om, 0, 1, v); }
-int T_Command_DEVICE::DutyMessageLimit(int which) const { return TableValue(G_om, 1, which); }
+TLimit T_Command_DEVICE::DutyMessageLimit() const { return TableLimit(G_om, 1); }
 int T_Command_DEVICE::GetExtIndicTime() const { return Num(G_el, 0, 1); }
 void T_Command_DEVICE::SetExtIndicTime(int v) { SetNumAt(G_el, 0, 1, v); }
-int T_Command_DEVICE::ExtIndicTimeLimit(int which) const { return TableValue(G_el, 1, which); }
+TLimit T_Command_DEVICE::ExtIndicTimeLimit() const { return TableLimit(G_el, 1); }
 
 std::string T_Command_DEVICE::GetZoneName(int n) const { return Str(G_la, n, 1); }
 void T_Command_DEVICE::SetZoneName(int n, const std::string& v) { SetStrAt(G_la, n, 1, v); }
@@ -116,17 +116,17 @@ void T_Command_DEVICE::SetZoneType(int n, int v) { SetNumAt(G_lm, n, 1, v); }
 std::string T_Command_DEVICE::GetZoneTypeName(int n) const { return ZoneTypeText(GetZoneType(n)); }
 int T_Command_DEVICE::GetZoneDelay(int n) const { return Num(G_lm, n, 2); }
 void T_Command_DEVICE::SetZoneDelay(int n, int v) { SetNumAt(G_lm, n, 2, v); }
-int T_Command_DEVICE::ZoneDelayLimit(int which) const { return TableValue(G_lm, 2, which); }
+TLimit T_Command_DEVICE::ZoneDelayLimit() const { return TableLimit(G_lm, 2); }
 int T_Command_DEVICE::GetExitDelay() const { return Num(G_xo, 0, 1); }
 void T_Command_DEVICE::SetExitDelay(int v) { SetNumAt(G_xo, 0, 1, v); }
-int T_Command_DEVICE::ExitDelayLimit(int which) const { return TableValue(G_xo, 1, which); }
+TLimit T_Command_DEVICE::ExitDelayLimit() const { return TableLimit(G_xo, 1); }
 
 int T_Command_DEVICE::GetReleType(int n) const { return Num(G_rm, n, 1); }
 void T_Command_DEVICE::SetReleType(int n, int v) { SetNumAt(G_rm, n, 1, v); }
 std::string T_Command_DEVICE::GetReleTypeName(int n) const { return ReleTypeText(GetReleType(n)); }
 int T_Command_DEVICE::GetReleTime(int n) const { return Num(G_rm, n, 2); }
 void T_Command_DEVICE::SetReleTime(int n, int v) { SetNumAt(G_rm, n, 2, v); }
-int T_Command_DEVICE::ReleTimeLimit(int which) const { return TableValue(G_rm, 2, which); }
+TLimit T_Command_DEVICE::ReleTimeLimit() const { return TableLimit(G_rm, 2); }
 bool T_Command_DEVICE::GetReleKts() const { return Num(G_br, 0, 1) != 0; }
 void T_Command_DEVICE::SetReleKts(bool v) { SetNumAt(G_br, 0, 1, v ? 1 : 0); }
 
@@ -187,20 +187,20 @@ void T_Command_DEVICE::SetServerAddress(int set, int entry, const std::string& v
 }
 int T_Command_DEVICE::GetServerPort(int set, int entry) const { return Num(G_gs, ServerIndex(set, entry), 2); }
 void T_Command_DEVICE::SetServerPort(int set, int entry, int v) { SetNumAt(G_gs, ServerIndex(set, entry), 2, v); }
-int T_Command_DEVICE::ServerPortLimit(int which) const { return TableValue(G_gs, 2, which); }
+TLimit T_Command_DEVICE::ServerPortLimit() const { return TableLimit(G_gs, 2); }
 
 int T_Command_DEVICE::GetDutyPeriod1() const { return Num(G_gd, 0, 1); }
 void T_Command_DEVICE::SetDutyPeriod1(int v) { SetNumAt(G_gd, 0, 1, v); }
-int T_Command_DEVICE::DutyPeriod1Limit(int which) const { return TableValue(G_gd, 1, which); }
+TLimit T_Command_DEVICE::DutyPeriod1Limit() const { return TableLimit(G_gd, 1); }
 int T_Command_DEVICE::GetDutyPeriod2() const { return Num(G_gd, 0, 2); }
 void T_Command_DEVICE::SetDutyPeriod2(int v) { SetNumAt(G_gd, 0, 2, v); }
-int T_Command_DEVICE::DutyPeriod2Limit(int which) const { return TableValue(G_gd, 2, which); }
+TLimit T_Command_DEVICE::DutyPeriod2Limit() const { return TableLimit(G_gd, 2); }
 int T_Command_DEVICE::GetAnswerWait() const { return Num(G_gt, 0, 1); }
 void T_Command_DEVICE::SetAnswerWait(int v) { SetNumAt(G_gt, 0, 1, v); }
-int T_Command_DEVICE::AnswerWaitLimit(int which) const { return TableValue(G_gt, 1, which); }
+TLimit T_Command_DEVICE::AnswerWaitLimit() const { return TableLimit(G_gt, 1); }
 int T_Command_DEVICE::GetNoAnswerCount() const { return Num(G_gt, 0, 2); }
 void T_Command_DEVICE::SetNoAnswerCount(int v) { SetNumAt(G_gt, 0, 2, v); }
-int T_Command_DEVICE::NoAnswerCountLimit(int which) const { return TableValue(G_gt, 2, which); }
+TLimit T_Command_DEVICE::NoAnswerCountLimit() const { return TableLimit(G_gt, 2); }
 std::string T_Command_DEVICE::GetIdentifier() const { return Str(G_gi, 0, 1); }
 void T_Command_DEVICE::SetIdentifier(const std::string& v) { SetStrAt(G_gi, 0, 1, v); }
 std::string T_Command_DEVICE::GetPacketKey(int n) const { return Str(G_gk, n, 1); }
@@ -208,7 +208,7 @@ void T_Command_DEVICE::SetPacketKey(int n, const std::string& v) { SetStrAt(G_gk
 
 int T_Command_DEVICE::GetBalanceDelay(int n) const { return Num(G_cb, n, 1); }
 void T_Command_DEVICE::SetBalanceDelay(int n, int v) { SetNumAt(G_cb, n, 1, v); }
-int T_Command_DEVICE::BalanceDelayLimit(int which) const { return TableValue(G_cb, 1, which); }
+TLimit T_Command_DEVICE::BalanceDelayLimit() const { return TableLimit(G_cb, 1); }
 std::string T_Command_DEVICE::GetBalancePhone(int n) const { return Str(G_cb, n, 2); }
 void T_Command_DEVICE::SetBalancePhone(int n, const std::string& v) { SetStrAt(G_cb, n, 2, v); }
 int T_Command_DEVICE::GetDataProtocol() const { return Num(G_dp, 0, 1); }
@@ -231,4 +231,4 @@ bool T_Command_DEVICE::GetReleTamper() const { return Num(G_tb, 0, 1) != 0; }
 void T_Command_DEVICE::SetReleTamper(bool v) { SetNumAt(G_tb, 0, 1, v ? 1 : 0); }
 int T_Command_DEVICE::GetBalanceThreshold(int n) const { return Num(G_ct, n, 1); }
 void T_Command_DEVICE::SetBalanceThreshold(int n, int v) { SetNumAt(G_ct, n, 1, v); }
-int T_Command_DEVICE::BalanceThresholdLimit(int which) const { return TableValue(G_ct, 1, which); }
+TLimit T_Command_DEVICE::BalanceThresholdLimit() const { return TableLimit(G_ct, 1); }

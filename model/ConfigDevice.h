@@ -39,10 +39,10 @@ public:
     void SetSimMode(int v);
     int GetSimDelay() const;
     void SetSimDelay(int v);
-    int SimDelayLimit(int which) const;
+    TLimit SimDelayLimit() const;
     int GetSendAttempts() const;
     void SetSendAttempts(int v);
-    int SendAttemptsLimit(int which) const;
+    TLimit SendAttemptsLimit() const;
     bool GetSmsEncoding() const;
     void SetSmsEncoding(bool v);
     bool GetArmWithoutGprs() const;
@@ -57,10 +57,10 @@ public:
     void SetExtBuzzer(bool v);
     int GetDutyMessage() const;
     void SetDutyMessage(int v);
-    int DutyMessageLimit(int which) const;
+    TLimit DutyMessageLimit() const;
     int GetExtIndicTime() const;
     void SetExtIndicTime(int v);
-    int ExtIndicTimeLimit(int which) const;
+    TLimit ExtIndicTimeLimit() const;
 
     std::string GetZoneName(int n) const;
     void SetZoneName(int n, const std::string& v);
@@ -69,17 +69,17 @@ public:
     std::string GetZoneTypeName(int n) const;
     int GetZoneDelay(int n) const;
     void SetZoneDelay(int n, int v);
-    int ZoneDelayLimit(int which) const;
+    TLimit ZoneDelayLimit() const;
     int GetExitDelay() const;
     void SetExitDelay(int v);
-    int ExitDelayLimit(int which) const;
+    TLimit ExitDelayLimit() const;
 
     int GetReleType(int n) const;
     void SetReleType(int n, int v);
     std::string GetReleTypeName(int n) const;
     int GetReleTime(int n) const;
     void SetReleTime(int n, int v);
-    int ReleTimeLimit(int which) const;
+    TLimit ReleTimeLimit() const;
     bool GetReleKts() const;
     void SetReleKts(bool v);
 
@@ -118,20 +118,20 @@ public:
     void SetServerAddress(int set, int entry, const std::string& v);
     int GetServerPort(int set, int entry) const;
     void SetServerPort(int set, int entry, int v);
-    int ServerPortLimit(int which) const;
+    TLimit ServerPortLimit() const;
 
     int GetDutyPeriod1() const;
     void SetDutyPeriod1(int v);
-    int DutyPeriod1Limit(int which) const;
+    TLimit DutyPeriod1Limit() const;
     int GetDutyPeriod2() const;
     void SetDutyPeriod2(int v);
-    int DutyPeriod2Limit(int which) const;
+    TLimit DutyPeriod2Limit() const;
     int GetAnswerWait() const;
     void SetAnswerWait(int v);
-    int AnswerWaitLimit(int which) const;
+    TLimit AnswerWaitLimit() const;
     int GetNoAnswerCount() const;
     void SetNoAnswerCount(int v);
-    int NoAnswerCountLimit(int which) const;
+    TLimit NoAnswerCountLimit() const;
     std::string GetIdentifier() const;
     void SetIdentifier(const std::string& v);
     std::string GetPacketKey(int n) const;
@@ -139,7 +139,7 @@ public:
 
     int GetBalanceDelay(int n) const;
     void SetBalanceDelay(int n, int v);
-    int BalanceDelayLimit(int which) const;
+    TLimit BalanceDelayLimit() const;
     std::string GetBalancePhone(int n) const;
     void SetBalancePhone(int n, const std::string& v);
     int GetDataProtocol() const;
@@ -160,7 +160,7 @@ public:
     void SetReleTamper(bool v);
     int GetBalanceThreshold(int n) const;
     void SetBalanceThreshold(int n, int v);
-    int BalanceThresholdLimit(int which) const;
+    TLimit BalanceThresholdLimit() const;
 
 private:
     // Instance n of a group, or nullptr when n is outside the row's range.

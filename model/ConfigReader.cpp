@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr uint8_t kNormalMode = 0;
 constexpr size_t kUserCodeLength = 12;
 
 char LowerLatin(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
@@ -77,24 +76,24 @@ public:
     }
 
 private:
-    TLexema& Next(uint8_t mode) {
+    TLexema& Next(LexMode mode) {
         lexer_.Next(mode, lx_);
         return lx_;
     }
 
     bool Dash() {
-        if (Next(kNormalMode).GetKind() == LexDash) return true;
+        if (Next(LexMode::Normal).GetKind() == LexKind::Dash) return true;
         lexer_.Unget();
         return false;
     }
 
     bool ParameterOne() {
         switch (row_.kind1) {
-        case KindNumber:
+        case ParamKind::Number:
             return NumberOne();
-        case KindText:
+        case ParamKind::Text:
             return TextOne();
-        case KindList:
+        case ParamKind::List:
             return ListOne();
         default:
             return WordOne(); // word, and rows without a first parameter
@@ -103,16 +102,16 @@ private:
 
     bool NumberOne() {
         if (!Dash()) return false;
-        const auto& lx = Next(kNormalMode);
+        const auto& lx = Next(LexMode::Normal);
         switch (lx.GetKind()) {
-        case LexNumber:
+        case LexKind::Number:
             scratch_.SetNum(1, lx.GetNumber());
             return true;
-        case LexLineEnd:
+        case LexKind::LineEnd:
             scratch_.SetNum(1, 0);
             return true;
-        case LexDot:
-        case LexComma:
+        case LexKind::Dot:
+        case LexKind::Comma:
             scratch_.SetNum(1, 0);
             lexer_.Unget();
             return true;
@@ -124,19 +123,19 @@ private:
 
     bool WordOne() {
         if (!Dash()) return false;
-        const auto& lx = Next(kTextMode);
+        const auto& lx = Next(LexMode::Text);
         switch (lx.GetKind()) {
-        case LexLineEnd:
+        case LexKind::LineEnd:
             scratch_.SetStr(1, {});
             return true;
-        case LexWord:
+        case LexKind::Word:
             scratch_.SetStr(1, Trim(lx.GetText()));
             return true;
-        case LexDot:
+        case LexKind::Dot:
             scratch_.SetStr(1, {});
             lexer_.Unget();
             return true;
-        case LexEnd:
+        case LexKind::End:
             lexer_.Unget();
             return false;
         default:
@@ -146,26 +145,26 @@ private:
 
     bool TextOne() {
         std::string value;
-        const auto& first = Next(kNormalMode);
-        if (first.GetKind() == LexLineEnd) {
+        const auto& first = Next(LexMode::Normal);
+        if (first.GetKind() == LexKind::LineEnd) {
             // A code alone on its line has an empty value; the line end must not pull the next line in.
             scratch_.SetStr(1, {});
             return true;
         }
-        if (first.GetKind() != LexDash) value = first.GetText();
+        if (first.GetKind() != LexKind::Dash) value = first.GetText();
         for (;;) {
-            const auto& lx = Next(kTextMode);
+            const auto& lx = Next(LexMode::Text);
             switch (lx.GetKind()) {
-            case LexWord:
+            case LexKind::Word:
                 value += ' ' + lx.GetText();
                 break;
-            case LexDot:
+            case LexKind::Dot:
                 value += '.';
                 break;
-            case LexLineEnd:
+            case LexKind::LineEnd:
                 scratch_.SetStr(1, Trim(value));
                 return true;
-            case LexEnd:
+            case LexKind::End:
                 lexer_.Unget();
                 return true; // accepted, value not stored
             default:
@@ -179,28 +178,28 @@ private:
         if (!Dash()) return false;
         int position = 1;
         for (; position <= 5; ++position) {
-            const auto& lx = Next(kNormalMode);
-            if (lx.GetKind() == LexNumber) {
+            const auto& lx = Next(LexMode::Normal);
+            if (lx.GetKind() == LexKind::Number) {
                 scratch_.SetItem(position, lx.GetNumber());
-                const auto& after = Next(kNormalMode);
-                if (after.GetKind() == LexComma) continue;
-                if (after.GetKind() == LexDot) {
+                const auto& after = Next(LexMode::Normal);
+                if (after.GetKind() == LexKind::Comma) continue;
+                if (after.GetKind() == LexKind::Dot) {
                     lexer_.Unget();
                     break;
                 }
-                if (after.GetKind() == LexLineEnd) {
+                if (after.GetKind() == LexKind::LineEnd) {
                     lexer_.Unget();
                     scratch_.SetListCount(static_cast<uint8_t>(position));
-                    return row_.kind2 == KindNone;
+                    return row_.kind2 == ParamKind::None;
                 }
                 return false;
             }
-            if (lx.GetKind() == LexComma) continue;
-            if (lx.GetKind() == LexDot) {
+            if (lx.GetKind() == LexKind::Comma) continue;
+            if (lx.GetKind() == LexKind::Dot) {
                 lexer_.Unget();
                 break;
             }
-            if (lx.GetKind() == LexLineEnd) break;
+            if (lx.GetKind() == LexKind::LineEnd) break;
             return false;
         }
         scratch_.SetListCount(static_cast<uint8_t>(position > 5 ? 5 : position));
@@ -208,24 +207,24 @@ private:
     }
 
     bool ParameterTwo() {
-        if (row_.kind2 == KindNumber) return NumberTwo();
-        if (row_.kind2 == KindWord) return WordTwo();
+        if (row_.kind2 == ParamKind::Number) return NumberTwo();
+        if (row_.kind2 == ParamKind::Word) return WordTwo();
         return true;
     }
 
     bool NumberTwo() {
-        const auto& lx = Next(kNormalMode);
-        if (lx.GetKind() == LexLineEnd) {
+        const auto& lx = Next(LexMode::Normal);
+        if (lx.GetKind() == LexKind::LineEnd) {
             scratch_.SetNum(2, 0);
             return true;
         }
-        if (lx.GetKind() == LexDot) {
-            const auto& value = Next(kNormalMode);
-            if (value.GetKind() == LexNumber) {
+        if (lx.GetKind() == LexKind::Dot) {
+            const auto& value = Next(LexMode::Normal);
+            if (value.GetKind() == LexKind::Number) {
                 scratch_.SetNum(2, value.GetNumber());
                 return true;
             }
-            if (value.GetKind() == LexLineEnd) {
+            if (value.GetKind() == LexKind::LineEnd) {
                 scratch_.SetNum(2, 0);
                 return true;
             }
@@ -235,18 +234,18 @@ private:
     }
 
     bool WordTwo() {
-        const auto& lx = Next(kNormalMode);
-        if (lx.GetKind() == LexLineEnd) {
+        const auto& lx = Next(LexMode::Normal);
+        if (lx.GetKind() == LexKind::LineEnd) {
             scratch_.SetStr(2, {});
             return true;
         }
-        if (lx.GetKind() == LexDot) {
-            const auto& value = Next(kTextMode);
-            if (value.GetKind() == LexWord) {
+        if (lx.GetKind() == LexKind::Dot) {
+            const auto& value = Next(LexMode::Text);
+            if (value.GetKind() == LexKind::Word) {
                 scratch_.SetStr(2, Trim(value.GetText()));
                 return true;
             }
-            if (value.GetKind() == LexLineEnd) {
+            if (value.GetKind() == LexKind::LineEnd) {
                 scratch_.SetStr(2, {});
                 return true;
             }
@@ -279,8 +278,8 @@ std::string StoredUserCode(const std::string& fileCode) {
 }
 
 void Normalise(T_Command& command, const TCommandDescriptor& row) {
-    if (row.kind1 == KindNumber) NormaliseNumber(command, 1, row);
-    if (row.kind2 == KindNumber) NormaliseNumber(command, 2, row);
+    if (row.kind1 == ParamKind::Number) NormaliseNumber(command, 1, row);
+    if (row.kind2 == ParamKind::Number) NormaliseNumber(command, 2, row);
     if (command.GetGroup() == G_dn && command.GetNum(1) == 0) command.SetStr(2, {});
     if (command.GetGroup() == G_ua && !command.GetStr(2).empty()) command.SetStr(2, StoredUserCode(command.GetStr(2)));
 }
@@ -291,34 +290,34 @@ void ParseCommands(T_Command_DEVICE& config, TLexPipe& lexer, T_Command& scratch
     config.SetVersion({});
     std::string header;
     bool headerDone = false;
-    uint8_t previousHeaderKind = LexEnd;
+    LexKind previousHeaderKind = LexKind::End;
     TLexema lx;
 
     for (;;) {
-        lexer.Next(kNormalMode, lx);
-        const uint8_t kind = lx.GetKind();
-        const int row = kind == LexWord ? FindCodeRow(lx.GetText()) : -1;
+        lexer.Next(LexMode::Normal, lx);
+        const LexKind kind = lx.GetKind();
+        const int row = kind == LexKind::Word ? FindCodeRow(lx.GetText()) : -1;
 
         if (!headerDone) {
             switch (kind) {
-            case LexLineEnd:
+            case LexKind::LineEnd:
                 headerDone = !header.empty();
                 break;
-            case LexDot:
+            case LexKind::Dot:
                 header += '.';
                 break;
-            case LexComma:
+            case LexKind::Comma:
                 header += ',';
                 break;
-            case LexDash:
+            case LexKind::Dash:
                 header += '-';
                 break;
-            case LexEnd:
+            case LexKind::End:
                 headerDone = true;
                 break;
             default:
-                if (previousHeaderKind == LexWord || previousHeaderKind == LexNumber) header += ' ';
-                if (kind == LexNumber)
+                if (previousHeaderKind == LexKind::Word || previousHeaderKind == LexKind::Number) header += ' ';
+                if (kind == LexKind::Number)
                     header += std::to_string(lx.GetNumber());
                 else if (row >= 0)
                     headerDone = true;
@@ -329,7 +328,7 @@ void ParseCommands(T_Command_DEVICE& config, TLexPipe& lexer, T_Command& scratch
             previousHeaderKind = kind;
         }
 
-        if (kind == LexEnd) break;
+        if (kind == LexKind::End) break;
         if (row < 0) continue; // line ends, punctuation, numbers and unknown words
         headerDone = true;
 

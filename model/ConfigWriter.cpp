@@ -40,25 +40,25 @@ std::string CommandLine(const T_Command_DEVICE& config, int group, int position)
     if (d.code.empty()) return {};
     const T_Command& command = config.Instance(group, position);
     std::string line(d.code);
-    if (d.kind1 == KindNone && d.kind2 == KindNone) return line;
+    if (d.kind1 == ParamKind::None && d.kind2 == ParamKind::None) return line;
     if (!IsSingleInstance(d)) line += std::to_string(command.GetIndex());
     line += '-';
     switch (d.kind1) {
-    case KindNumber:
-        if (!(d.kind2 == KindWord && command.GetStr(2).empty())) line += std::to_string(command.GetNum(1));
+    case ParamKind::Number:
+        if (!(d.kind2 == ParamKind::Word && command.GetStr(2).empty())) line += std::to_string(command.GetNum(1));
         break;
-    case KindWord:
-    case KindText:
+    case ParamKind::Word:
+    case ParamKind::Text:
         line += command.GetStr(1);
         break;
-    case KindList:
+    case ParamKind::List:
         line += ListText(command);
         break;
     default:
         break;
     }
-    if (d.kind2 == KindNone) return line;
-    if (d.kind2 == KindNumber) {
+    if (d.kind2 == ParamKind::None) return line;
+    if (d.kind2 == ParamKind::Number) {
         const int32_t value = command.GetNum(2);
         if (value < d.min2 || value > d.max2) return line;
         line += '.' + std::to_string(value);

@@ -34,7 +34,7 @@ std::optional<TCheckFailure> Check_IP_Serv(const T_Command_DEVICE& d, int server
 
 std::optional<TCheckFailure> Check_IP_Port(const T_Command_DEVICE& d, int server) {
     const int port = d.GetServerPort(ServerSim(server), ServerEntry(server));
-    const int lo = d.ServerPortLimit(0), hi = d.ServerPortLimit(2);
+    const int lo = d.ServerPortLimit().min, hi = d.ServerPortLimit().max;
     if (port >= lo && port <= hi) return std::nullopt;
     return TCheckFailure{
         Cp1251FromUtf8("Недопустимый номер порта сервера для приема сообщений."),
@@ -64,7 +64,7 @@ std::optional<TCheckFailure> CheckGPRS(const T_Command_DEVICE& device) {
 }
 
 void SetServerPortDefault(T_Command_DEVICE& d, int server, bool bothSims) {
-    const int port = d.ServerPortLimit(1);
+    const int port = d.ServerPortLimit().def;
     d.SetServerPort(ServerSim(server), ServerEntry(server), port);
     if (bothSims) d.SetServerPort(3 - ServerSim(server), ServerEntry(server), port);
 }

@@ -8,8 +8,8 @@
 #include <string>
 
 std::optional<TCheckFailure> Check_Indic_DutyDelay(const T_Command_DEVICE& device) {
-    const int minimum = device.DutyMessageLimit(0) + 1;
-    const int maximum = device.DutyMessageLimit(2);
+    const int minimum = device.DutyMessageLimit().min + 1;
+    const int maximum = device.DutyMessageLimit().max;
     const int period = device.GetDutyMessage();
     if (period < 1 || (period >= minimum && period <= maximum)) return std::nullopt;
     return TCheckFailure{Cp1251FromUtf8("Недопустимая величина периода формирования сообщений \"Дежурный режим\""),
@@ -19,8 +19,8 @@ std::optional<TCheckFailure> Check_Indic_DutyDelay(const T_Command_DEVICE& devic
 }
 
 std::optional<TCheckFailure> Check_Indic_ExtIndic(const T_Command_DEVICE& device) {
-    const int minimum = device.ExtIndicTimeLimit(0);
-    const int maximum = device.ExtIndicTimeLimit(2);
+    const int minimum = device.ExtIndicTimeLimit().min;
+    const int maximum = device.ExtIndicTimeLimit().max;
     const int seconds = device.GetExtIndicTime();
     if (seconds >= minimum && seconds <= maximum) return std::nullopt;
     // The unit follows the range without a blank.
@@ -32,8 +32,8 @@ std::optional<TCheckFailure> Check_Indic_ExtIndic(const T_Command_DEVICE& device
 
 std::span<const TCheckRule> IndicRules() {
     static const std::array<TCheckRule, 2> rules{{
-        {Check_Indic_DutyDelay, [](T_Command_DEVICE& d) { d.SetDutyMessage(d.DutyMessageLimit(1)); }},
-        {Check_Indic_ExtIndic, [](T_Command_DEVICE& d) { d.SetExtIndicTime(d.ExtIndicTimeLimit(1)); }},
+        {Check_Indic_DutyDelay, [](T_Command_DEVICE& d) { d.SetDutyMessage(d.DutyMessageLimit().def); }},
+        {Check_Indic_ExtIndic, [](T_Command_DEVICE& d) { d.SetExtIndicTime(d.ExtIndicTimeLimit().def); }},
     }};
     return rules;
 }

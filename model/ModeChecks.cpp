@@ -14,8 +14,8 @@ constexpr int kSimReserved = 2;
 } // namespace
 
 std::optional<TCheckFailure> Check_Mode_CountConect(const T_Command_DEVICE& device) {
-    const int minimum = device.SendAttemptsLimit(0);
-    const int maximum = device.SendAttemptsLimit(2);
+    const int minimum = device.SendAttemptsLimit().min;
+    const int maximum = device.SendAttemptsLimit().max;
     if (!OutsideRange(device.GetSendAttempts(), minimum, maximum)) return std::nullopt;
     return TCheckFailure{
         Cp1251FromUtf8("Недопустимое число неудачных попыток связи перед переключением на другую SIM-карту"),
@@ -24,8 +24,8 @@ std::optional<TCheckFailure> Check_Mode_CountConect(const T_Command_DEVICE& devi
 }
 
 std::optional<TCheckFailure> Check_Mode_SIMDelay(const T_Command_DEVICE& device) {
-    const int minimum = device.SimDelayLimit(0);
-    const int maximum = device.SimDelayLimit(2);
+    const int minimum = device.SimDelayLimit().min;
+    const int maximum = device.SimDelayLimit().max;
     if (device.GetSimMode() != kSimReserved || !OutsideRange(device.GetSimDelay(), minimum, maximum))
         return std::nullopt;
     return TCheckFailure{
@@ -35,8 +35,8 @@ std::optional<TCheckFailure> Check_Mode_SIMDelay(const T_Command_DEVICE& device)
 }
 
 std::optional<TCheckFailure> Check_Mode_ExitDelay(const T_Command_DEVICE& device) {
-    const int minimum = device.ExitDelayLimit(0);
-    const int maximum = device.ExitDelayLimit(2);
+    const int minimum = device.ExitDelayLimit().min;
+    const int maximum = device.ExitDelayLimit().max;
     if (!OutsideRange(device.GetExitDelay(), minimum, maximum)) return std::nullopt;
     return TCheckFailure{
         Cp1251FromUtf8("Недопустимая величина времени на выход."),
@@ -46,9 +46,9 @@ std::optional<TCheckFailure> Check_Mode_ExitDelay(const T_Command_DEVICE& device
 
 std::span<const TCheckRule> ModeRules() {
     static const std::array<TCheckRule, 3> rules{{
-        {Check_Mode_CountConect, [](T_Command_DEVICE& d) { d.SetSendAttempts(d.SendAttemptsLimit(1)); }},
-        {Check_Mode_SIMDelay, [](T_Command_DEVICE& d) { d.SetSimDelay(d.SimDelayLimit(1)); }},
-        {Check_Mode_ExitDelay, [](T_Command_DEVICE& d) { d.SetExitDelay(d.ExitDelayLimit(1)); }},
+        {Check_Mode_CountConect, [](T_Command_DEVICE& d) { d.SetSendAttempts(d.SendAttemptsLimit().def); }},
+        {Check_Mode_SIMDelay, [](T_Command_DEVICE& d) { d.SetSimDelay(d.SimDelayLimit().def); }},
+        {Check_Mode_ExitDelay, [](T_Command_DEVICE& d) { d.SetExitDelay(d.ExitDelayLimit().def); }},
     }};
     return rules;
 }

@@ -24,7 +24,7 @@ std::string PeriodRecommendation(int minimum, int maximum) {
 } // namespace
 
 std::optional<TCheckFailure> Check_PK4_Duty1(const T_Command_DEVICE& d) {
-    const int lo = d.DutyPeriod1Limit(0), hi = d.DutyPeriod1Limit(2);
+    const int lo = d.DutyPeriod1Limit().min, hi = d.DutyPeriod1Limit().max;
     return OutOfRange(d.GetDutyPeriod1(), lo, hi, kPK4Duty1,
                       "Недопустимая величина периода отправки сообщений дежурного режим первого типа (без "
                       "подтверждения пульта).",
@@ -32,7 +32,7 @@ std::optional<TCheckFailure> Check_PK4_Duty1(const T_Command_DEVICE& d) {
 }
 
 std::optional<TCheckFailure> Check_PK4_Duty2(const T_Command_DEVICE& d) {
-    const int lo = d.DutyPeriod2Limit(0), hi = d.DutyPeriod2Limit(2);
+    const int lo = d.DutyPeriod2Limit().min, hi = d.DutyPeriod2Limit().max;
     return OutOfRange(d.GetDutyPeriod2(), lo, hi, kPK4Duty2,
                       "Недопустимая величина периода отправки сообщений дежурного режим второго типа (с "
                       "подтверждением от пульта).",
@@ -40,14 +40,14 @@ std::optional<TCheckFailure> Check_PK4_Duty2(const T_Command_DEVICE& d) {
 }
 
 std::optional<TCheckFailure> Check_PK4_WaitAns(const T_Command_DEVICE& d) {
-    const int lo = d.AnswerWaitLimit(0), hi = d.AnswerWaitLimit(2);
+    const int lo = d.AnswerWaitLimit().min, hi = d.AnswerWaitLimit().max;
     return OutOfRange(d.GetAnswerWait(), lo, hi, kPK4Answer,
                       "Недопустимая величина времени ожидания ответа на переданное сообщение.",
                       "Время ожидания может быть задано в диапазоне " + Range(lo, hi) + " секунд");
 }
 
 std::optional<TCheckFailure> Check_PK4_NoAnswer(const T_Command_DEVICE& d) {
-    const int lo = d.NoAnswerCountLimit(0), hi = d.NoAnswerCountLimit(2);
+    const int lo = d.NoAnswerCountLimit().min, hi = d.NoAnswerCountLimit().max;
     return OutOfRange(d.GetNoAnswerCount(), lo, hi, kPK4NoAnswer,
                       "Недопустимая величина числа неответов на переданное сообщение, после которого происходит "
                       "снижение темпа повторов сообщения.",
@@ -78,16 +78,16 @@ std::optional<TCheckFailure> CheckPK4(const T_Command_DEVICE& device) {
 void SetPK4Default(T_Command_DEVICE& d, int field) {
     switch (field) {
     case kPK4Duty1:
-        d.SetDutyPeriod1(d.DutyPeriod1Limit(1));
+        d.SetDutyPeriod1(d.DutyPeriod1Limit().def);
         break;
     case kPK4Duty2:
-        d.SetDutyPeriod2(d.DutyPeriod2Limit(1));
+        d.SetDutyPeriod2(d.DutyPeriod2Limit().def);
         break;
     case kPK4Answer:
-        d.SetAnswerWait(d.AnswerWaitLimit(1));
+        d.SetAnswerWait(d.AnswerWaitLimit().def);
         break;
     case kPK4NoAnswer:
-        d.SetNoAnswerCount(d.NoAnswerCountLimit(1));
+        d.SetNoAnswerCount(d.NoAnswerCountLimit().def);
         break;
     default:
         break;

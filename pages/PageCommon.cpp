@@ -189,10 +189,10 @@ void TPageCommon::Redraw_Common() {
     };
     for (int sim = 1; sim <= 2; ++sim) {
         const Sim& s = sims[sim - 1];
-        s.delaySpin->SetRange(d.BalanceDelayLimit(0), d.BalanceDelayLimit(2));
+        s.delaySpin->SetRange(d.BalanceDelayLimit().min, d.BalanceDelayLimit().max);
         ShowNumber(s.delay, s.delaySpin, d.GetBalanceDelay(sim));
         s.code->setText(FromCp1251(d.GetBalancePhone(sim)));
-        s.valSpin->SetRange(d.BalanceThresholdLimit(0), d.BalanceThresholdLimit(2));
+        s.valSpin->SetRange(d.BalanceThresholdLimit().min, d.BalanceThresholdLimit().max);
         ShowNumber(s.val, s.valSpin, d.GetBalanceThreshold(sim));
     }
 }

@@ -174,7 +174,7 @@ void TPageIndic::Redraw_Indic() {
     const bool active = period > 0;
     CB_Indic_DutyActive->setChecked(active);
     EnableDutyRow(active);
-    ShowNumber(E_Indic_DutyDelay, UD_Indic_DutyDelay, active ? period : d.DutyMessageLimit(1));
+    ShowNumber(E_Indic_DutyDelay, UD_Indic_DutyDelay, active ? period : d.DutyMessageLimit().def);
     ShowNumber(E_Indic_ExtIndic, UD_Indic_ExtIndic, d.GetExtIndicTime());
     TB_Indic_IntZummer->setValue(d.GetBuzzerVolume());
     TB_Indic_IntZummerChange(TB_Indic_IntZummer->value());

@@ -54,17 +54,12 @@ TEST(ConfigDeviceCreate, BeforeLoadDefaultsTheTableDefaultsHold) {
     EXPECT_EQ(fresh.Instance(G_gs, 0).GetIndex(), 1);
 }
 
-TEST(CommandTable, TableValueAndKinds) {
-    EXPECT_EQ(TableValue(G_rm, 1, 1), 0); // default outside its own range 1..10
-    EXPECT_EQ(TableValue(G_rm, 1, 0), 1);
-    EXPECT_EQ(TableValue(G_rm, 1, 2), 10);
-    EXPECT_EQ(TableValue(G_gs, 2, 2), 65535);
-    EXPECT_EQ(TableValue(G_gs, 3, 1), 0);
-    EXPECT_EQ(TableValue(G_gs, 2, 3), 0);
-    EXPECT_EQ(TableValue(46, 1, 1), 0);
+TEST(CommandTable, LimitsAndKinds) {
     EXPECT_EQ(TableLimit(G_lm, 2), (TLimit{0, 90, 180}));
-    EXPECT_EQ(TableLimit(G_rm, 1), (TLimit{1, 0, 10}));
+    EXPECT_EQ(TableLimit(G_rm, 1), (TLimit{1, 0, 10})); // default outside its own range
+    EXPECT_EQ(TableLimit(G_gs, 2).max, 65535);
     EXPECT_EQ(TableLimit(G_gs, 3), TLimit{});
+    EXPECT_EQ(TableLimit(46, 1), TLimit{});
     // Instance counts of the table groups.
     EXPECT_EQ(ZoneCount(), 4);
     EXPECT_EQ(ReleCount(), 4);

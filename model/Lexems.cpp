@@ -18,7 +18,7 @@ void TLitPipe::Load(std::string text) {
 }
 
 void TLexema::Clear() {
-    kind_ = LexLineEnd;
+    kind_ = LexKind::LineEnd;
     text_.clear();
     number_ = 0;
 }
@@ -28,7 +28,7 @@ void TLexPipe::Load(std::string text) {
     pushedBack_ = false;
 }
 
-void TLexPipe::Next(uint8_t mode, TLexema& out) {
+void TLexPipe::Next(LexMode mode, TLexema& out) {
     mode_ = mode;
     accumulator_.clear();
     out.Clear();
@@ -49,11 +49,11 @@ void TLexPipe::Scan() {
         }
         switch (c) {
         case 0:
-            current_.SetKind(LexEnd);
+            current_.SetKind(LexKind::End);
             return;
         case kLineFeed:
         case kCarriageReturn:
-            current_.SetKind(LexLineEnd);
+            current_.SetKind(LexKind::LineEnd);
             current_.SetText("#10");
             return;
         case '$':
@@ -62,20 +62,20 @@ void TLexPipe::Scan() {
             inComment = true;
             continue;
         case '.':
-            current_.SetKind(LexDot);
+            current_.SetKind(LexKind::Dot);
             return;
         case ' ':
             if (!TextMode()) continue;
             break;
         case ',':
             if (!TextMode()) {
-                current_.SetKind(LexComma);
+                current_.SetKind(LexKind::Comma);
                 return;
             }
             break;
         case '-':
             if (!TextMode()) {
-                current_.SetKind(LexDash);
+                current_.SetKind(LexKind::Dash);
                 return;
             }
             break;
@@ -89,7 +89,7 @@ void TLexPipe::Scan() {
             ReadWord();
         return;
     }
-    current_.SetKind(LexEnd);
+    current_.SetKind(LexKind::End);
 }
 
 void TLexPipe::ReadNumber() {
@@ -108,7 +108,7 @@ void TLexPipe::ReadNumber() {
     }
     int32_t value = 0;
     for (char d : accumulator_) value = value * 10 + (d - '0');
-    current_.SetKind(LexNumber);
+    current_.SetKind(LexKind::Number);
     current_.SetText(accumulator_);
     current_.SetNumber(value);
 }
@@ -154,6 +154,6 @@ void TLexPipe::ReadWord() {
         }
         accumulator_ += static_cast<char>(c);
     }
-    current_.SetKind(LexWord);
+    current_.SetKind(LexKind::Word);
     current_.SetText(accumulator_);
 }

@@ -29,30 +29,31 @@ private:
     int32_t position_ = 0; // 1-based position of the next character; 0 when there is no text
 };
 
-enum LexKind : uint8_t {
-    LexLineEnd = 0,
-    LexWord = 1,
-    LexNumber = 2,
-    LexDot = 3,
-    LexComma = 4,
-    LexDash = 5,
-    LexEnd = 6,
+enum class LexKind : uint8_t {
+    LineEnd = 0,
+    Word = 1,
+    Number = 2,
+    Dot = 3,
+    Comma = 4,
+    Dash = 5,
+    End = 6,
 };
 
-constexpr uint8_t kTextMode = 1;
+// Normal mode splits at "," and "-"; text mode reads a whole text value up to ";" or the line end.
+enum class LexMode : uint8_t { Normal, Text };
 
 class TLexema {
 public:
     void Clear();
-    uint8_t GetKind() const { return kind_; }
-    void SetKind(uint8_t kind) { kind_ = kind; }
+    LexKind GetKind() const { return kind_; }
+    void SetKind(LexKind kind) { kind_ = kind; }
     const std::string& GetText() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
     int32_t GetNumber() const { return number_; }
     void SetNumber(int32_t number) { number_ = number; }
 
 private:
-    uint8_t kind_ = LexLineEnd;
+    LexKind kind_ = LexKind::LineEnd;
     std::string text_;
     int32_t number_ = 0;
 };
@@ -60,18 +61,18 @@ private:
 class TLexPipe {
 public:
     void Load(std::string text);
-    void Next(uint8_t mode, TLexema& out);
+    void Next(LexMode mode, TLexema& out);
     void Unget() { pushedBack_ = true; }
 
 private:
     void Scan();
     void ReadNumber();
     void ReadWord();
-    bool TextMode() const { return mode_ == kTextMode; }
+    bool TextMode() const { return mode_ == LexMode::Text; }
 
     TLitPipe source_;
     TLexema current_;
     bool pushedBack_ = false;
     std::string accumulator_;
-    uint8_t mode_ = 0;
+    LexMode mode_ = LexMode::Normal;
 };

@@ -75,8 +75,7 @@ void TForm2::OpenFileDirectly() {
 void TForm2::ShowOpenFailure(const TLoadResult& result) {
     // A chosen file that vanished is said so, unlike a missing start-up file.
     if (result.outcome != TLoadOutcome::NoFile) return ShowLoadFailure(result);
-    FormErrorMessage->SetMessages(QStringLiteral("Ошибка открытия файла"), QStringLiteral("Проверьте наличие файла"),
-                                  true, false);
+    FormErrorMessage->SetMessages(QStringLiteral("Ошибка открытия файла"), QStringLiteral("Проверьте наличие файла"), TErrorButtons::Fix);
     FormErrorMessage->exec();
 }
 
@@ -91,16 +90,15 @@ void TForm2::ShowWriteFailure(TWriteOutcome outcome) {
         return;
     case TWriteOutcome::CannotReplace:
         FormErrorMessage->SetMessages(QStringLiteral("Ошибка записи в файл - файл не может быть записан"),
-                                      QStringLiteral("Проверьте отсутствие запрета записи"), true, false);
+                                      QStringLiteral("Проверьте отсутствие запрета записи"), TErrorButtons::Fix);
         break;
     case TWriteOutcome::CannotCreate:
         FormErrorMessage->SetMessages(QStringLiteral("Ошибка записи в файл - файл не может быть создан"),
-                                      QStringLiteral("Проверьте отсутствие запрета записи и наличие свободного места"),
-                                      true, false);
+                                      QStringLiteral("Проверьте отсутствие запрета записи и наличие свободного места"), TErrorButtons::Fix);
         break;
     case TWriteOutcome::CannotOpen:
         FormErrorMessage->SetMessages(QStringLiteral("Ошибка открытия файла"),
-                                      QStringLiteral("Проверьте наличие файла"), true, false);
+                                      QStringLiteral("Проверьте наличие файла"), TErrorButtons::Fix);
         break;
     }
     FormErrorMessage->exec();

@@ -21,7 +21,6 @@ void TForm2::B_PrintClick() {
     printer.setDocName(PrintJobTitle(device));
     if (PrintReportOnPrinter(printer, device, PrintDateText())) return;
     FormErrorMessage->SetMessages(QStringLiteral("Ошибка печати - принтер недоступен"),
-                                  QStringLiteral("Проверьте подключение принтера и выбранные параметры печати"), true,
-                                  false);
+                                  QStringLiteral("Проверьте подключение принтера и выбранные параметры печати"), TErrorButtons::Fix);
     FormErrorMessage->exec();
 }

@@ -62,12 +62,11 @@ TFormErrorMessage::TFormErrorMessage(QWidget* parent) : QDialog(parent) {
     WatchButtonFaces(this, Pictures(), Captions());
 }
 
-void TFormErrorMessage::SetMessages(const QString& headline, const QString& recommendation, bool showFix,
-                                    bool showContinue) {
+void TFormErrorMessage::SetMessages(const QString& headline, const QString& recommendation, TErrorButtons buttons) {
     ST_Message->setText(headline);
     ST_Recomendation->setText(recommendation);
-    B_Cancel->setVisible(showFix);
-    B_Continue->setVisible(showContinue);
+    B_Cancel->setVisible(buttons != TErrorButtons::Continue);
+    B_Continue->setVisible(buttons != TErrorButtons::Fix);
     B_Default->setVisible(false);
 }
 

@@ -8,13 +8,16 @@
 class QLabel;
 class QPushButton;
 
+// The buttons a file error or notice offers: "Исправить", "Продолжить" or both.
+enum class TErrorButtons { Fix, Continue, FixAndContinue };
+
 class TFormErrorMessage : public QDialog {
     Q_OBJECT
 public:
     explicit TFormErrorMessage(QWidget* parent = nullptr);
 
-    // File errors and notices: "Исправить" if showFix, "Продолжить" if showContinue; no set-default button.
-    void SetMessages(const QString& headline, const QString& recommendation, bool showFix, bool showContinue);
+    // File errors and notices, with the given buttons and no set-default button.
+    void SetMessages(const QString& headline, const QString& recommendation, TErrorButtons buttons);
     // Page checks: "Исправить" always, "Продолжить" hidden, the set-default button if allowDefault.
     void SetErrorContinue(const QString& headline, const QString& recommendation, bool allowDefault);
 

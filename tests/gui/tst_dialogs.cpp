@@ -105,10 +105,10 @@ void TestDialogs::errorDialog() {
         dialog.SetErrorContinue(QStringLiteral("Заголовок"), QStringLiteral("Совет"), true);
         break;
     case TErrorSetup::NoticeContinue:
-        dialog.SetMessages(QStringLiteral("Заголовок"), QStringLiteral("Совет"), false, true);
+        dialog.SetMessages(QStringLiteral("Заголовок"), QStringLiteral("Совет"), TErrorButtons::Continue);
         break;
     case TErrorSetup::FileErrorFix:
-        dialog.SetMessages(QStringLiteral("Заголовок"), QStringLiteral("Совет"), true, false);
+        dialog.SetMessages(QStringLiteral("Заголовок"), QStringLiteral("Совет"), TErrorButtons::Fix);
         break;
     }
     TModalScript script;
@@ -125,7 +125,7 @@ void TestDialogs::errorDialog() {
 
 void TestDialogs::errorDialogLook() {
     TFormErrorMessage dialog;
-    dialog.SetMessages(QStringLiteral("a"), QStringLiteral("b"), true, true);
+    dialog.SetMessages(QStringLiteral("a"), QStringLiteral("b"), TErrorButtons::FixAndContinue);
     TModalScript script;
     QColor background;
     QString captionFix;

@@ -57,8 +57,8 @@ public:
     virtual const QList<TPage*>& Pages() const = 0;
 
     // The route from page to page: the hosted page of class T (nullptr when the frame hosts none), e.g.
-    // Frame().PageOf<TPageSMSK>()->SMSK_Redraw_KeyName(n). The page's own operations guard what it has not
-    // built yet.
+    // Frame().PageOf<TPageSMSK>()->SMSK_Redraw_KeyName(n). The page is built first: the change it is told of
+    // may not be in the configuration yet, so a page built later from the configuration would miss it.
     template <class T> T* PageOf() const;
 };
 
@@ -152,6 +152,9 @@ private:
 
 template <class T> T* IFrame::PageOf() const {
     for (TPage* page : Pages())
-        if (auto* found = qobject_cast<T*>(page)) return found;
+        if (auto* found = qobject_cast<T*>(page)) {
+            found->BuildPage();
+            return found;
+        }
     return nullptr;
 }

@@ -405,6 +405,5 @@ void TPageGPRS::Event_GPRS_PortChange() {
 }
 
 void TPageGPRS::ApplyModeArmingLock(bool gprs) {
-    // An unbuilt Mode page takes the state from the configuration when it is built.
-    if (auto* mode = Frame().PageOf<TPageMode>(); mode && mode->IsBuilt()) mode->Mode_LockNoIP_GPRS_Enable(gprs);
+    if (auto* mode = Frame().PageOf<TPageMode>()) mode->Mode_LockNoIP_GPRS_Enable(gprs);
 }

@@ -25,7 +25,9 @@ const QColor kMaroon{128, 0, 0};
 const QColor kGrey{128, 128, 128};
 
 struct TProgram : TPageProgram<TPageGPRS> {
-    explicit TProgram(const std::function<void(T_Command_DEVICE&)>& setUp = {}) : TPageProgram(u"Tab_GPRS"_s, setUp) {}
+    explicit TProgram(const std::function<void(T_Command_DEVICE&)>& setUp = {},
+                      TPageBuilding building = TPageBuilding::All)
+        : TPageProgram(u"Tab_GPRS"_s, setUp, building) {}
     void Replace(QLineEdit* edit, const QString& text) {
         QVERIFY(edit->isEnabled());
         edit->setFocus();
@@ -151,6 +153,18 @@ private slots:
         QTest::mouseClick(p.page->CB_GPRS_Active, Qt::LeftButton, {}, QPoint(8, p.page->CB_GPRS_Active->height() / 2));
         QVERIFY(lock->isEnabled());
         QVERIFY(lock->isChecked());
+    }
+
+    // A Mode page not shown yet gets the change too: it shows the lock disabled when it is first shown.
+    void modeArmingLockOfAnUnbuiltModePage() {
+        TProgram p([](T_Command_DEVICE& d) { d.Instance(G_sm, 0).SetNum(1, 1); }, TPageBuilding::WhenShown);
+        QVERIFY(p.Ready());
+        p.Click(p.page->CB_GPRS_Active);
+        QVERIFY(!p.page->CB_GPRS_Active->isChecked());
+        p.w->PagesParam->setCurrentWidget(p.w->findChild<QWidget*>(u"Tab_Mode"_s));
+        auto* lock = p.w->findChild<QCheckBox*>(u"CB_Mode_LockNoIP"_s);
+        QVERIFY(lock);
+        QVERIFY(!lock->isEnabled());
     }
 
     // Everything follows the activity box; the address edits follow their radio buttons; the SIM 2 servers

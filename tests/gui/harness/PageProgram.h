@@ -20,14 +20,15 @@ template <class Page> struct TPageProgram {
     std::unique_ptr<TForm2> w;
     Page* page = nullptr;
 
-    TPageProgram(const QString& pageName, const std::function<void(T_Command_DEVICE&)>& setUp) {
+    TPageProgram(const QString& pageName, const std::function<void(T_Command_DEVICE&)>& setUp,
+                 TPageBuilding building = TPageBuilding::All) {
         T_Command_DEVICE d;
         d.LoadDefaults();
         d.SetFileKey1("key");
         d.SetFileKey2("key");
         if (setUp) setUp(d);
         ws.Write(QStringLiteral("config.ini"), QByteArray::fromStdString(ConfigFileBytes(d)));
-        w = StartProgram({});
+        w = StartProgram({}, building);
         page = w->findChild<Page*>(pageName);
         w->PagesParam->setCurrentWidget(page);
         w->activateWindow();

@@ -1,6 +1,6 @@
 // k2mx check: a file read as the program opens it, the pages' unload rules applied, every page's rules run in
 // the order of the window's check sequence, one line per failing instance and the exit code.
-#include "CliApp.h"
+#include "CliRun.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -8,18 +8,6 @@
 #include <sstream>
 
 namespace {
-
-struct CheckRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-CheckRun Check(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int code = RunCli(args, out, err);
-    return {code, out.str(), err.str()};
-}
 
 // The lines k2mx check prints for a failing zone or relay (UTF-8, tab-separated).
 const std::string kControlZone = "\tЗадано больше одного управляющего шлейфа.\tИзмените тип шлейфа\n";
@@ -43,7 +31,7 @@ TEST_P(CheckFileTest, LinesAndExitCode) {
     TempFolder folder;
     // A file key first: without one the Common page's rule fails (a case's own "ks1-" line replaces it).
     const auto file = folder.Write("config.ini", "ks1-key\r\n" + c.text);
-    const CheckRun run = Check({"check", file.string()});
+    const CliRun run = RunTool({"check", file.string()});
     EXPECT_EQ(run.code, c.code);
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(run.err, "");
@@ -126,19 +114,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CheckCommand, ErrorsAndHelp) {
     TempFolder folder;
-    EXPECT_EQ(Check({"check"}).code, ExitUsage);
-    EXPECT_EQ(Check({"check", "a.ini", "b.ini"}).code, ExitUsage);
-    const CheckRun missing = Check({"check", (folder.Path() / "none.ini").string()});
+    EXPECT_EQ(RunTool({"check"}).code, ExitUsage);
+    EXPECT_EQ(RunTool({"check", "a.ini", "b.ini"}).code, ExitUsage);
+    const CliRun missing = RunTool({"check", (folder.Path() / "none.ini").string()});
     EXPECT_EQ(missing.code, ExitFile);
     EXPECT_NE(missing.err.find("none.ini"), std::string::npos);
     EXPECT_EQ(missing.out, "");
     const auto cry = folder.Write("config.cry", "not encrypted");
-    EXPECT_EQ(Check({"check", cry.string()}).code, ExitUsage); // an encrypted file needs --key
-    EXPECT_EQ(Check({"check", cry.string(), "--key", "k"}).code, ExitSignature);
-    const CheckRun help = Check({"check", "--help"});
+    EXPECT_EQ(RunTool({"check", cry.string()}).code, ExitUsage); // an encrypted file needs --key
+    EXPECT_EQ(RunTool({"check", cry.string(), "--key", "k"}).code, ExitSignature);
+    const CliRun help = RunTool({"check", "--help"});
     EXPECT_EQ(help.code, ExitOk);
     EXPECT_NE(help.out.find("k2mx check FILE [--key KEY]"), std::string::npos);
-    EXPECT_NE(Check({"--help"}).out.find("check FILE"), std::string::npos);
+    EXPECT_NE(RunTool({"--help"}).out.find("check FILE"), std::string::npos);
 }
 
 } // namespace

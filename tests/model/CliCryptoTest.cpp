@@ -1,5 +1,5 @@
 // The k2mx tool on encrypted files and folders: normalize --key and list.
-#include "CliApp.h"
+#include "CliRun.h"
 #include "Cp1251.h"
 #include "CryProducer.h"
 #include "TestFiles.h"
@@ -14,21 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Output {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-Output Tool(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int code = RunCli(args, out, err);
-    return {code, out.str(), err.str()};
-}
-
-void Spit(const fs::path& path, const std::string& bytes) {
-    WriteFileBytes(path, bytes);
-}
 
 std::string Key32(const std::string& key) {
     std::string k = key;
@@ -50,7 +35,7 @@ protected:
         cry::File file;
         file.text = text;
         file.keyBytes = Key32(key);
-        Spit(dir / name, file.Build());
+        WriteFileBytes(dir / name, file.Build());
         return (dir / name).string();
     }
 
@@ -62,9 +47,9 @@ const std::string kText = Cp1251FromUtf8("Solanik-Config K2MX soft v.3.0\r\noa-�
 
 TEST_F(CliCryptoTest, EncryptedFileNormalizesLikeItsPlainText) {
     const std::string cry = MakeCry("config.CRY", kText, "secret");
-    Spit(dir / "plain.ini", kText);
-    const Output plain = Tool({"normalize", (dir / "plain.ini").string()});
-    const Output opened = Tool({"normalize", cry, "--key", "  secret "});
+    WriteFileBytes(dir / "plain.ini", kText);
+    const CliRun plain = RunTool({"normalize", (dir / "plain.ini").string()});
+    const CliRun opened = RunTool({"normalize", cry, "--key", "  secret "});
     ASSERT_EQ(opened.code, ExitOk) << opened.err;
     // Only the two file-key lines differ: the reader completes them with the key that opened the file.
     const size_t keyLines = 2 * 47, ks2 = 2 * 47;
@@ -76,22 +61,22 @@ TEST_F(CliCryptoTest, EncryptedFileNormalizesLikeItsPlainText) {
 
 TEST_F(CliCryptoTest, FailuresHaveTheirExitCodes) {
     const std::string cry = MakeCry("a.cry", kText, "secret");
-    Output run = Tool({"normalize", cry, "--key", "wrong"});
+    CliRun run = RunTool({"normalize", cry, "--key", "wrong"});
     EXPECT_EQ(run.code, ExitWrongKey);
     EXPECT_NE(run.err.find("(текущий ключ не верный)"), std::string::npos);
 
-    EXPECT_EQ(Tool({"normalize", cry}).code, ExitUsage);
-    EXPECT_EQ(Tool({"normalize", cry, "--key", "   "}).code, ExitUsage);
+    EXPECT_EQ(RunTool({"normalize", cry}).code, ExitUsage);
+    EXPECT_EQ(RunTool({"normalize", cry, "--key", "   "}).code, ExitUsage);
 
-    Spit(dir / "sig.cry", "NOT A PANEL\r\n" + std::string(30, 'x'));
-    run = Tool({"normalize", (dir / "sig.cry").string(), "--key", "k"});
+    WriteFileBytes(dir / "sig.cry", "NOT A PANEL\r\n" + std::string(30, 'x'));
+    run = RunTool({"normalize", (dir / "sig.cry").string(), "--key", "k"});
     EXPECT_EQ(run.code, ExitSignature);
     EXPECT_NE(run.err.find("Ошибка контрольной сигнатуры"), std::string::npos);
 
-    EXPECT_EQ(Tool({"normalize", (dir / "missing.cry").string(), "--key", "k"}).code, ExitSignature);
+    EXPECT_EQ(RunTool({"normalize", (dir / "missing.cry").string(), "--key", "k"}).code, ExitSignature);
 
-    Spit(dir / "size.cry", ReadTestFile(cry) + "x");
-    run = Tool({"normalize", (dir / "size.cry").string(), "--key", "secret"});
+    WriteFileBytes(dir / "size.cry", ReadTestFile(cry) + "x");
+    run = RunTool({"normalize", (dir / "size.cry").string(), "--key", "secret"});
     EXPECT_EQ(run.code, ExitSize);
     EXPECT_NE(run.err.find("Ошибка размера файла конфигурации"), std::string::npos);
 }
@@ -113,7 +98,7 @@ TEST_F(CliCryptoTest, KeyFromTheTerminalIsConvertedToWindows1251) {
         SCOPED_TRACE(c.typed);
         const std::string key = Cp1251FromUtf8(c.typed);
         const std::string cry = MakeCry("k.cry", kText, key.substr(0, key.find_last_not_of(' ') + 1));
-        const Output run = Tool({"normalize", cry, "--key", c.typed});
+        const CliRun run = RunTool({"normalize", cry, "--key", c.typed});
         EXPECT_EQ(run.code, c.code) << run.err;
         if (c.code == ExitOk) {
             EXPECT_NE(run.out.find("ks1-" + key.substr(0, key.find_last_not_of(' ') + 1)), std::string::npos);
@@ -125,15 +110,15 @@ TEST_F(CliCryptoTest, KeyFromTheTerminalIsConvertedToWindows1251) {
 }
 
 TEST_F(CliCryptoTest, ListShowsPlainThenEncryptedSortedByName) {
-    Spit(dir / "b.ini", Cp1251FromUtf8("oa-Склад\r\ngi-ABC\r\n"));
-    Spit(dir / "A.INI", "ca-3\r\n");
-    Spit(dir / "notes.txt", "not a configuration");
+    WriteFileBytes(dir / "b.ini", Cp1251FromUtf8("oa-Склад\r\ngi-ABC\r\n"));
+    WriteFileBytes(dir / "A.INI", "ca-3\r\n");
+    WriteFileBytes(dir / "notes.txt", "not a configuration");
     fs::create_directories(dir / "sub.ini");
     MakeCry("z.cry", kText, "k");
-    Spit(dir / "short.cry", "VOZUD\r\n");
+    WriteFileBytes(dir / "short.cry", "VOZUD\r\n");
     fs::create_symlink(dir / "vanished-target", dir / "gone.ini");
 
-    const Output run = Tool({"list", dir.string()});
+    const CliRun run = RunTool({"list", dir.string()});
     EXPECT_EQ(run.code, ExitOk);
     EXPECT_EQ(run.out, "ini\t\t0000-0000-0000\tA.INI\n"
                        "ini\tСклад\tABC0-0000-0000\tb.ini\n"
@@ -141,7 +126,7 @@ TEST_F(CliCryptoTest, ListShowsPlainThenEncryptedSortedByName) {
                        "cry\t\t0000-0000-0000\tshort.cry\n"
                        "cry\tObject 01 \t0123-4567-89AB\tz.cry\n");
     EXPECT_NE(run.err.find("gone.ini"), std::string::npos);
-    EXPECT_EQ(Tool({"list", (dir / "none").string()}).code, ExitFile);
+    EXPECT_EQ(RunTool({"list", (dir / "none").string()}).code, ExitFile);
 }
 
 } // namespace

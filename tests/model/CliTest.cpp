@@ -1,5 +1,5 @@
 // The k2mx tool: commands, exact output bytes, help, and exit codes for usage and file errors.
-#include "CliApp.h"
+#include "CliRun.h"
 #include "ConfigWriter.h"
 #include "TestFiles.h"
 
@@ -17,25 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct CliRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunTool(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int code = RunCli(args, out, err);
-    return {code, out.str(), err.str()};
-}
-
-std::string Slurp(const fs::path& path) {
-    return ReadTestFile(path);
-}
-
-void Spit(const fs::path& path, const std::string& bytes) {
-    WriteFileBytes(path, bytes);
-}
 
 class CliTest : public ::testing::Test {
 protected:
@@ -55,12 +36,12 @@ TEST_F(CliTest, DefaultsToStandardOutputAndFile) {
     EXPECT_EQ(run.code, ExitOk);
     EXPECT_EQ(run.out, fixture);
     EXPECT_EQ(RunTool({"defaults", "-o", (dir / "d.ini").string()}).code, ExitOk);
-    EXPECT_EQ(Slurp(dir / "d.ini"), fixture);
+    EXPECT_EQ(ReadTestFile(dir / "d.ini"), fixture);
 }
 
 TEST_F(CliTest, NormalizeAcceptsAnyLineEnds) {
-    Spit(dir / "lf.ini", "cm-2.30\nla1-Door");
-    Spit(dir / "crlf.ini", "cm-2.30\r\nla1-Door\r\n");
+    WriteFileBytes(dir / "lf.ini", "cm-2.30\nla1-Door");
+    WriteFileBytes(dir / "crlf.ini", "cm-2.30\r\nla1-Door\r\n");
     const CliRun lf = RunTool({"normalize", (dir / "lf.ini").string()});
     const CliRun crlf = RunTool({"normalize", (dir / "crlf.ini").string()});
     EXPECT_EQ(lf.code, ExitOk);
@@ -68,7 +49,7 @@ TEST_F(CliTest, NormalizeAcceptsAnyLineEnds) {
     EXPECT_NE(lf.out.find("cm-2.30          "), std::string::npos);
     EXPECT_NE(lf.out.find("la1-Door         "), std::string::npos);
     // Normalising a normalised file changes nothing but the version line's blanks.
-    Spit(dir / "again.ini", lf.out);
+    WriteFileBytes(dir / "again.ini", lf.out);
     EXPECT_EQ(RunTool({"normalize", (dir / "again.ini").string()}).out.substr(46), lf.out.substr(46));
 }
 
@@ -117,7 +98,7 @@ TEST_F(CliTest, FileErrorsNameTheFile) {
 TEST_F(CliTest, BinaryWritesExactBytes) {
     const std::string command = std::string(K2MX_CLI) + " defaults > " + (dir / "out.ini").string();
     ASSERT_EQ(std::system(command.c_str()), 0);
-    EXPECT_EQ(Slurp(dir / "out.ini"), TestData("defaults.ini"));
+    EXPECT_EQ(ReadTestFile(dir / "out.ini"), TestData("defaults.ini"));
     const std::string missing = std::string(K2MX_CLI) + " normalize " + (dir / "none").string() + " 2>/dev/null";
     const int status = std::system(missing.c_str());
     EXPECT_EQ(WEXITSTATUS(status), ExitFile);

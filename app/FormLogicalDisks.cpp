@@ -14,11 +14,6 @@ const QStringList& Captions() {
     return captions;
 }
 
-const TButtonPictures& Pictures() {
-    static const TButtonPictures pictures = DialogButtonPictures({TPictogram::Cancel, TPictogram::Apply});
-    return pictures;
-}
-
 } // namespace
 
 QString DriveLine(const TDrive& drive) {
@@ -45,7 +40,7 @@ TFormLogicalDisks::TFormLogicalDisks(QWidget* parent) : QDialog(parent) {
     connect(BtnOK, &QPushButton::clicked, this, [this] { done(mrOk); });
     connect(BtnCancel, &QPushButton::clicked, this, &TFormLogicalDisks::reject);
     connect(ListBoxDisks, &QListWidget::itemDoubleClicked, BtnOK, &QPushButton::click);
-    WatchButtonFaces(this, Pictures(), Captions());
+    WatchButtonFaces(this, CancelApplyPictures(), Captions());
 }
 
 void TFormLogicalDisks::FillDriveList() {
@@ -66,7 +61,7 @@ void TFormLogicalDisks::showEvent(QShowEvent* event) {
     if (any) ListBoxDisks->setCurrentRow(0);
     BtnOK->setEnabled(any);
     BtnCancel->setFocus(Qt::OtherFocusReason);
-    PaintAllButtonFaces(this, Pictures(), Captions());
+    PaintAllButtonFaces(this, CancelApplyPictures(), Captions());
     QDialog::showEvent(event);
 }
 

@@ -20,16 +20,6 @@ namespace {
 const int kPathRole = Qt::UserRole;
 const QString kNoPath = QStringLiteral("<none>");
 
-const QStringList& Captions() {
-    static const QStringList captions{QStringLiteral("Отказаться"), QStringLiteral("Применить")};
-    return captions;
-}
-
-const TButtonPictures& Pictures() {
-    static const TButtonPictures pictures = DialogButtonPictures({TPictogram::Cancel, TPictogram::Apply});
-    return pictures;
-}
-
 QIcon DriveIcon(TDriveType type) {
     QStyle* style = QApplication::style();
     switch (type) {
@@ -96,7 +86,7 @@ TFormSelectPathTree::TFormSelectPathTree(QWidget* parent) : QDialog(parent) {
     connect(BtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
     connect(TV_Path, &QTreeWidget::itemExpanded, this, &TFormSelectPathTree::TV_PathExpanding);
     connect(TV_Path, &QTreeWidget::itemSelectionChanged, this, &TFormSelectPathTree::TV_PathChange);
-    WatchButtonFaces(this, Pictures(), Captions());
+    WatchButtonFaces(this, CancelApplyPictures(), CancelApplyCaptions());
     FormCreate();
 }
 
@@ -158,6 +148,6 @@ void TFormSelectPathTree::BtnOKClick() {
 
 void TFormSelectPathTree::showEvent(QShowEvent* event) {
     BtnCancel->setFocus(Qt::OtherFocusReason);
-    PaintAllButtonFaces(this, Pictures(), Captions());
+    PaintAllButtonFaces(this, CancelApplyPictures(), CancelApplyCaptions());
     QDialog::showEvent(event);
 }

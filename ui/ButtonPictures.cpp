@@ -316,6 +316,16 @@ TButtonPictures DialogButtonPictures(std::initializer_list<TPictogram> byTag) {
     return list;
 }
 
+const TButtonPictures& CancelApplyPictures() {
+    static const TButtonPictures pictures = DialogButtonPictures({TPictogram::Cancel, TPictogram::Apply});
+    return pictures;
+}
+
+const QStringList& CancelApplyCaptions() {
+    static const QStringList captions{QStringLiteral("Отказаться"), QStringLiteral("Применить")};
+    return captions;
+}
+
 #include <QPushButton>
 
 QPushButton* CreatePicturedButton(QWidget* parent, const QString& name, int tag, const QRect& geometry) {

@@ -33,6 +33,9 @@ QPixmap DrawPictogram(TPictogram kind, QSize size);
 TButtonPictures MainButtonPictures();
 // A dialog's picture list: picture n for the button with tag n.
 TButtonPictures DialogButtonPictures(std::initializer_list<TPictogram> byTag);
+// The faces of a dialog with "Отказаться" (tag 1) and "Применить" (tag 2): the key dialog, the folder picker.
+const TButtonPictures& CancelApplyPictures();
+const QStringList& CancelApplyCaptions();
 
 class QPushButton;
 class QWidget;

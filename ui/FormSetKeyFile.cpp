@@ -19,16 +19,6 @@
 
 namespace {
 
-const QStringList& Captions() {
-    static const QStringList captions{QStringLiteral("Отказаться"), QStringLiteral("Применить")};
-    return captions;
-}
-
-const TButtonPictures& Pictures() {
-    static const TButtonPictures pictures = DialogButtonPictures({TPictogram::Cancel, TPictogram::Apply});
-    return pictures;
-}
-
 // EditKEYConfigKeyPress: a text holding any other character is refused, so a refused key typed (or pasted)
 // leaves the field as it was. Backspace and the other editing keys are not characters and always work.
 class TKeyValidator : public QValidator {
@@ -82,7 +72,7 @@ TFormDialogSetKeyConfig::TFormDialogSetKeyConfig(QWidget* parent) : QDialog(pare
         done(mrOk);
     });
     connect(BtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
-    WatchButtonFaces(this, Pictures(), Captions());
+    WatchButtonFaces(this, CancelApplyPictures(), CancelApplyCaptions());
     AttachHint(this, 1);
 }
 
@@ -92,6 +82,6 @@ void TFormDialogSetKeyConfig::showEvent(QShowEvent* event) {
     // The kept key is selected, so that typing replaces it.
     EditKEYConfig->setFocus(Qt::OtherFocusReason);
     EditKEYConfig->selectAll();
-    PaintAllButtonFaces(this, Pictures(), Captions());
+    PaintAllButtonFaces(this, CancelApplyPictures(), CancelApplyCaptions());
     QDialog::showEvent(event);
 }

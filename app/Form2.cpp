@@ -87,8 +87,8 @@ void TForm2::FormCreate() {
 
     // Tooltips on or off, and the hints of the buttons, the open list and the tabs.
     AttachWindowHints();
-    // Faces are painted again when the window is shown; painting them now keeps the row readable behind a
-    // dialog of the start-up load.
+    // Painted once, before a dialog of the start-up load can show the window; the watcher of
+    // WatchButtonFaces repaints a face whose focus or enabled state changes after that.
     PaintButtons();
 }
 

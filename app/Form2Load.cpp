@@ -103,6 +103,5 @@ void TForm2::FormShow() {
     // The first page is built before it appears; the others wait until they are shown.
     if (auto* first = qobject_cast<TPage*>(PagesParam->currentWidget())) first->BuildPage();
     PagesParam->show();
-    PaintButtons();
     emit FormShowDone();
 }

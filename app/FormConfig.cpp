@@ -6,6 +6,7 @@
 #include "FocusHooks.h"
 #include "Help.h"
 #include "Unit_SetColor.h"
+#include "WholeText.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -100,11 +101,6 @@ private:
 const char* const kElementCaptions[] = {"Пусто", "Префикс", "Псевдоним", "Идентификатор", "Постфикс"};
 
 } // namespace
-
-void ShowWholeText(QLineEdit* edit, const QString& text, int typed) {
-    edit->setMaxLength(std::max(typed, int(text.size())));
-    edit->setText(text);
-}
 
 TDialogConfig::TDialogConfig(TProgramSettings& settings, TFormErrorMessage& errorDialog, QWidget* parent)
     : QDialog(parent), settings_(settings), errorDialog_(errorDialog) {
@@ -265,7 +261,7 @@ void TDialogConfig::showEvent(QShowEvent* event) {
     CB_HideHintClick();
     L_PortTM->hide();
     ME_PortTM->hide();
-    ShowWholeText(E_SavePath, settings_.ListPathSave, 16);
+    SetWholeText(E_SavePath, settings_.ListPathSave);
     if (settings_.ListModeOpenSave) {
         RB_OpenList->setChecked(true);
         RB_OpenListClick();
@@ -277,12 +273,12 @@ void TDialogConfig::showEvent(QShowEvent* event) {
     CB_SaveMask->setChecked(settings_.MaskMode);
     // The example is built once, after every field has its stored text.
     const QSignalBlocker blockPref(E_MaskPref), blockSuff(E_MaskSuff);
-    ShowWholeText(E_MaskPref, settings_.MaskPref, 10);
-    ShowWholeText(E_MaskSuff, settings_.MaskSuff, 10);
+    SetWholeText(E_MaskPref, settings_.MaskPref);
+    SetWholeText(E_MaskSuff, settings_.MaskSuff);
     const QString delimiters[] = {settings_.MaskDelim1, settings_.MaskDelim2, settings_.MaskDelim3};
     for (int i = 0; i < 3; ++i) {
         const QSignalBlocker block(E_MaskDelimiter[i]);
-        ShowWholeText(E_MaskDelimiter[i], delimiters[i], 1);
+        SetWholeText(E_MaskDelimiter[i], delimiters[i]);
     }
     for (int slot = 0; slot < 4; ++slot)
         if (QAbstractButton* rb = MaskRadios[slot]->button(settings_.MaskIdent[size_t(slot)])) rb->setChecked(true);

@@ -72,6 +72,3 @@ private:
     TProgramSettings& settings_;
     TFormErrorMessage& errorDialog_;
 };
-
-// Shows `text` whole in `edit`, also when it is longer than what may be typed there (`typed` characters).
-void ShowWholeText(QLineEdit* edit, const QString& text, int typed);

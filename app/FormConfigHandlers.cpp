@@ -4,6 +4,7 @@
 #include "FormError.h"
 #include "Help.h"
 #include "PlatformDialogs.h"
+#include "WholeText.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -70,7 +71,7 @@ void TDialogConfig::FormExampleText() {
 
 void TDialogConfig::B_SavePathClick() {
     if (const std::optional<QString> chosen = PlatformDialogs().ChooseFolder(this, E_SavePath->text()))
-        ShowWholeText(E_SavePath, *chosen, 16);
+        SetWholeText(E_SavePath, *chosen);
     E_SavePath->setFocus(Qt::OtherFocusReason);
 }
 

@@ -6,6 +6,7 @@
 #include "Help.h"
 #include "QtText.h"
 #include "UpDown.h"
+#include "WholeText.h"
 
 #include "CommonChecks.h"
 #include "ConfigDevice.h"
@@ -169,11 +170,11 @@ void TPageCommon::CreateBalanceRows(int sim, int top) {
 
 void TPageCommon::Redraw_Common() {
     const T_Command_DEVICE& d = Device();
-    E_Common_KEY->setText(FromCp1251(d.GetFileKey1()));
-    E_Common_KEYOld->setText(FromCp1251(d.GetFileKey2()));
-    E_Common_Password->setText(FromCp1251(d.GetSmsPassword()));
-    E_Common_PhoneNumber1->setText(FromCp1251(d.GetDevicePhone(1)));
-    E_Common_PhoneNumber2->setText(FromCp1251(d.GetDevicePhone(2)));
+    SetWholeText(E_Common_KEY, FromCp1251(d.GetFileKey1()));
+    SetWholeText(E_Common_KEYOld, FromCp1251(d.GetFileKey2()));
+    SetWholeText(E_Common_Password, FromCp1251(d.GetSmsPassword()));
+    SetWholeText(E_Common_PhoneNumber1, FromCp1251(d.GetDevicePhone(1)));
+    SetWholeText(E_Common_PhoneNumber2, FromCp1251(d.GetDevicePhone(2)));
     struct Sim {
         QLineEdit* delay;
         TUpDown* delaySpin;
@@ -191,7 +192,7 @@ void TPageCommon::Redraw_Common() {
         const Sim& s = sims[sim - 1];
         s.delaySpin->SetRange(d.BalanceDelayLimit().min, d.BalanceDelayLimit().max);
         ShowNumber(s.delay, s.delaySpin, d.GetBalanceDelay(sim));
-        s.code->setText(FromCp1251(d.GetBalancePhone(sim)));
+        SetWholeText(s.code, FromCp1251(d.GetBalancePhone(sim)));
         s.valSpin->SetRange(d.BalanceThresholdLimit().min, d.BalanceThresholdLimit().max);
         ShowNumber(s.val, s.valSpin, d.GetBalanceThreshold(sim));
     }

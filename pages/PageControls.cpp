@@ -1,6 +1,7 @@
 #include "PageControls.h"
 
 #include "UpDown.h"
+#include "WholeText.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -54,7 +55,7 @@ TUpDown* NewUpDown(QWidget* parent, const QString& name, QLineEdit* edit, int mi
 }
 
 void ShowNumber(QLineEdit* edit, TUpDown* spin, int value) {
-    edit->setText(QString::number(value));
+    SetWholeText(edit, QString::number(value));
     spin->SetPosition(value);
 }
 

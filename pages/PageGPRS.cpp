@@ -6,6 +6,7 @@
 #include "PageControls.h"
 #include "PageMode.h"
 #include "QtText.h"
+#include "WholeText.h"
 
 #include "CheckRunner.h"
 #include "ConfigDevice.h"
@@ -230,9 +231,9 @@ void TPageGPRS::Redraw_GPRS() {
         CB_GPRS_Active->setChecked(d.GetSendMode());
         for (int sim = 1; sim <= 2; ++sim) {
             const size_t i = size_t(sim - 1);
-            E_GPRS_APN[i]->setText(FromCp1251(ApnForDisplay(d.GetApn(sim))));
-            E_GPRS_Login[i]->setText(FromCp1251(d.GetGprsLogin(sim)));
-            E_GPRS_Password[i]->setText(FromCp1251(d.GetGprsPassword(sim)));
+            SetWholeText(E_GPRS_APN[i], FromCp1251(ApnForDisplay(d.GetApn(sim))));
+            SetWholeText(E_GPRS_Login[i], FromCp1251(d.GetGprsLogin(sim)));
+            SetWholeText(E_GPRS_Password[i], FromCp1251(d.GetGprsPassword(sim)));
         }
         Redraw_GPRS_Server(1);
         Redraw_GPRS_Server(2);
@@ -262,9 +263,9 @@ void TPageGPRS::Redraw_GPRS_Server(int sim) {
         } else {
             RB_GPRS_DNS_Server[i]->setChecked(true);
             E_GPRS_IP_Server[i]->setText(kZeroIp);
-            E_GPRS_DNS_Server[i]->setText(FromCp1251(ServerDnsForDisplay(address)));
+            SetWholeText(E_GPRS_DNS_Server[i], FromCp1251(ServerDnsForDisplay(address)));
         }
-        E_GPRS_Port[i]->setText(QString::number(d.GetServerPort(sim, entry)));
+        SetWholeText(E_GPRS_Port[i], QString::number(d.GetServerPort(sim, entry)));
     }
 }
 
@@ -289,8 +290,7 @@ void TPageGPRS::Unload_GPRS_Server(int sim) {
             d.SetServerAddress(sim, entry, ServerIpForStore(ToCp1251(E_GPRS_IP_Server[i]->displayText())));
         else
             d.SetServerAddress(sim, entry, ServerDnsForStore(ToCp1251(E_GPRS_DNS_Server[i]->text())));
-        const QString port = E_GPRS_Port[i]->text();
-        d.SetServerPort(sim, entry, port.isEmpty() ? 0 : port.toInt());
+        d.SetServerPort(sim, entry, EditNumber(E_GPRS_Port[i]));
     }
 }
 
@@ -393,7 +393,7 @@ void TPageGPRS::Event_GPRS_ServerChange() {
         if (E_GPRS_IP_Server[i + 3]->displayText() != E_GPRS_IP_Server[i]->displayText())
             E_GPRS_IP_Server[i + 3]->setText(E_GPRS_IP_Server[i]->displayText());
         if (E_GPRS_DNS_Server[i + 3]->text() != E_GPRS_DNS_Server[i]->text())
-            E_GPRS_DNS_Server[i + 3]->setText(E_GPRS_DNS_Server[i]->text());
+            SetWholeText(E_GPRS_DNS_Server[i + 3], E_GPRS_DNS_Server[i]->text());
     }
 }
 
@@ -401,7 +401,8 @@ void TPageGPRS::Event_GPRS_PortChange() {
     if (!Equal() || mirroring_) return;
     TFlagScope mirroring(mirroring_);
     for (size_t i = 0; i < 3; ++i)
-        if (E_GPRS_Port[i + 3]->text() != E_GPRS_Port[i]->text()) E_GPRS_Port[i + 3]->setText(E_GPRS_Port[i]->text());
+        if (E_GPRS_Port[i + 3]->text() != E_GPRS_Port[i]->text())
+            SetWholeText(E_GPRS_Port[i + 3], E_GPRS_Port[i]->text());
 }
 
 void TPageGPRS::ApplyModeArmingLock(bool gprs) {

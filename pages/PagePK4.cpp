@@ -40,8 +40,6 @@ QLineEdit* MakeMaskedEdit(QWidget* parent, const QString& name, const QString& m
     return edit;
 }
 
-int NumberOf(const QLineEdit* edit) { return edit->text().isEmpty() ? 0 : edit->text().toInt(); }
-
 std::string Shown(const QLineEdit* edit) { return ToCp1251(edit->displayText()); }
 
 } // namespace
@@ -181,10 +179,8 @@ void TPagePK4::Redraw_PK4() {
         KeyEdit(part)->setText(FromCp1251(GroupedHexForDisplay(d.GetPacketKey(part), kKeyDigits, kKeyGroup)));
     const int values[] = {d.GetDutyPeriod1(), d.GetDutyPeriod2(), d.GetAnswerWait(), d.GetNoAnswerCount()};
     TUpDown* spins[] = {UD_PK4_Duty1, UD_PK4_Duty2, UD_PK4_Answer, UD_PK4_NoAnswer};
-    for (int field = kPK4Duty1; field <= kPK4NoAnswer; ++field) {
-        FieldEdit(field)->setText(QString::number(values[field - 1]));
-        spins[field - 1]->SetPosition(values[field - 1]);
-    }
+    for (int field = kPK4Duty1; field <= kPK4NoAnswer; ++field)
+        ShowNumber(FieldEdit(field), spins[field - 1], values[field - 1]);
 }
 
 void TPagePK4::UnLoad_PK4() {
@@ -192,10 +188,10 @@ void TPagePK4::UnLoad_PK4() {
     d.SetIdentifier(GroupedHexForStore(Shown(E_PK4_Ident), kIdentDigits, kIdentGroup));
     for (int part = 1; part <= kKeyParts; ++part)
         d.SetPacketKey(part, GroupedHexForStore(Shown(KeyEdit(part)), kKeyDigits, kKeyGroup));
-    d.SetDutyPeriod1(NumberOf(E_PK4_Duty1));
-    d.SetDutyPeriod2(NumberOf(E_PK4_Duty2));
-    d.SetAnswerWait(NumberOf(E_PK4_Answer));
-    d.SetNoAnswerCount(NumberOf(E_PK4_NoAnswer));
+    d.SetDutyPeriod1(EditNumber(E_PK4_Duty1));
+    d.SetDutyPeriod2(EditNumber(E_PK4_Duty2));
+    d.SetAnswerWait(EditNumber(E_PK4_Answer));
+    d.SetNoAnswerCount(EditNumber(E_PK4_NoAnswer));
 }
 
 bool TPagePK4::Check_PK4(bool) { return RunChecks(PageCheckList(TPageId::PK4)); }

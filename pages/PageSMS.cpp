@@ -3,6 +3,7 @@
 #include "Filters.h"
 #include "GridEdit.h"
 #include "Help.h"
+#include "WholeText.h"
 
 #include "ConfigDevice.h"
 #include "SMSChecks.h"
@@ -115,7 +116,7 @@ void TPageSMS::Redraw_SMS() {
     if (!SG_SMS) return;
     const T_Command_DEVICE& d = Device();
     RedrawTable();
-    E_SMS_Name->setText(CellText(d.GetDeviceName()));
+    SetWholeText(E_SMS_Name, CellText(d.GetDeviceName()));
     (d.GetSmsDuplicate() ? RB_SMS_ModeDouble : RB_SMS_ModeRezerv)->setChecked(true);
     (d.GetSmsEncoding() ? RB_SMS_Cyrillic : RB_SMS_Translit)->setChecked(true);
 }

@@ -10,6 +10,8 @@
 TPage::TPage(IFrame& frame, const QString& name, const QString& caption, int hint, int focusSlot, QWidget* parent)
     : QWidget(parent), frame_(frame), caption_(caption), hint_(hint), focusSlot_(focusSlot) {
     setObjectName(name);
+    // The page is of the button-face colour its labels and boxes return to when they lose the focus.
+    setAutoFillBackground(true);
 }
 
 TPage::TPage(IFrame& frame, TPageId page, int hint, int focusSlot, QWidget* parent)

@@ -39,6 +39,15 @@ QComboBox* MakeList(QWidget* page, const QString& name, QLabel* caption, int wid
     return list;
 }
 
+// Steps the list's font down until its longest item shows whole in the list's fixed width.
+void FitItems(QComboBox* list) {
+    QFont f = list->font();
+    while (list->sizeHint().width() > list->width() && f.pointSize() > 8) {
+        f.setPointSize(f.pointSize() - 1);
+        list->setFont(f);
+    }
+}
+
 } // namespace
 
 void TPageGSM::Create_GSM() {
@@ -52,6 +61,8 @@ void TPageGSM::Create_GSM() {
         MakeCaption(this, QStringLiteral("L_GSM_Protocol"), QStringLiteral("Протокол для соединения:"), 544);
     CB_GSM_Protocol = MakeList(this, QStringLiteral("CB_GSM_Protocol"), L_GSM_Protocol, 209, 1012);
     for (const std::string& item : CsdProtocolListItems()) CB_GSM_Protocol->addItem(CellText(item));
+    FitItems(CB_GSM_DataMode);
+    FitItems(CB_GSM_Protocol);
     for (auto [caption, list] :
          {std::pair{L_GSM_DataMode, CB_GSM_DataMode}, std::pair{L_GSM_Protocol, CB_GSM_Protocol}}) {
         WatchFocus(list);

@@ -17,6 +17,8 @@
 #include <QListWidget>
 #include <QSlider>
 
+#include <algorithm>
+
 namespace {
 
 const int kRowHeight = 24;
@@ -27,6 +29,14 @@ QCheckBox* NewBox(QWidget* parent, const QString& name, const QPoint& at) {
     box->setObjectName(name);
     box->setGeometry(at.x(), at.y(), 20, kRowHeight);
     return box;
+}
+
+// The blank label that fills the row from `left` to the check box `box`, so that the box and its row take the
+// focus colour together and a click anywhere between them toggles the box.
+QLabel* NewPad(QWidget* parent, const QString& name, const QWidget* left, const QWidget* box) {
+    QLabel* pad = NewLabel(parent, name, QStringLiteral("   "), QRect(left->geometry().right() + 1, left->y(), 0, 18));
+    pad->setGeometry(pad->x(), box->y(), std::max(box->x() - pad->x(), pad->width()), box->height());
+    return pad;
 }
 
 } // namespace
@@ -95,9 +105,8 @@ void TPageIndic::CreateDutyGroup() {
     L_Indic_DutyActive =
         NewLabel(g, QStringLiteral("L_Indic_DutyActive"),
                  QStringLiteral("Функция формирования сообщения активна                 :"), QRect(10, 25, 0, 18));
-    L_Indic_DutyActivePad = NewLabel(g, QStringLiteral("L_Indic_DutyActivePad"), QStringLiteral("   "),
-                                     QRect(L_Indic_DutyActive->geometry().right() + 1, 25, 0, 18));
     CB_Indic_DutyActive = NewBox(g, QStringLiteral("CB_Indic_DutyActive"), {kEditLeft, 22});
+    L_Indic_DutyActivePad = NewPad(g, QStringLiteral("L_Indic_DutyActivePad"), L_Indic_DutyActive, CB_Indic_DutyActive);
 
     L_Indic_DutyDelay =
         NewLabel(g, QStringLiteral("L_Indic_DutyDelay"),
@@ -145,9 +154,8 @@ void TPageIndic::CreateSignalGroup() {
         NewLabel(g, QStringLiteral("L_Indic_ExtZumm"), QStringLiteral("Внешний зуммер включен"), QRect(10, 97, 0, 18));
     L_Indic_ExtZumm_2 =
         NewLabel(g, QStringLiteral("L_Indic_ExtZumm_2"), QStringLiteral(":"), QRect(kEditLeft - 14, 97, 0, 18));
-    L_Indic_ExtZummPad = NewLabel(g, QStringLiteral("L_Indic_ExtZummPad"), QStringLiteral("   "),
-                                  QRect(L_Indic_ExtZumm->geometry().right() + 1, 97, 0, 18));
     CB_Indic_ExtZumm = NewBox(g, QStringLiteral("CB_Indic_ExtZumm"), {kEditLeft, 94});
+    L_Indic_ExtZummPad = NewPad(g, QStringLiteral("L_Indic_ExtZummPad"), L_Indic_ExtZumm_2, CB_Indic_ExtZumm);
 }
 
 void TPageIndic::CreateHiddenControls() {

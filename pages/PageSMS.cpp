@@ -52,7 +52,7 @@ void TPageSMS::Create_SMS() {
     L_SMS_Name = new QLabel(QStringLiteral("Псевдоним :"), this);
     L_SMS_Name->setObjectName(QStringLiteral("L_SMS_Name"));
     L_SMS_Name->setFont(BoldFont(this));
-    L_SMS_Name->setGeometry(8, 40, 100, 26);
+    L_SMS_Name->setGeometry(8, 40, L_SMS_Name->sizeHint().width(), 26);
     E_SMS_Name = new QLineEdit(this);
     E_SMS_Name->setObjectName(QStringLiteral("E_SMS_Name"));
     QFont courier(QStringLiteral("Courier New"));
@@ -61,7 +61,9 @@ void TPageSMS::Create_SMS() {
     courier.setPointSize(12);
     E_SMS_Name->setFont(courier);
     E_SMS_Name->setMaxLength(10);
-    E_SMS_Name->setGeometry(108, 38, 140, 30);
+    // The field fills the room between its caption and the mode group.
+    const int nameLeft = L_SMS_Name->geometry().right() + 3;
+    E_SMS_Name->setGeometry(nameLeft, 38, 248 - nameLeft, 30);
     SetKeyFilter(E_SMS_Name, TEditFilter::EditText);
     AttachHint(L_SMS_Name, 801);
     AttachHint(E_SMS_Name, 801);

@@ -56,6 +56,8 @@ void ApplyBackground(QWidget* control, TKind kind, const QColor& colour) {
     if (kind == TKind::FaceColoured) {
         control->setAutoFillBackground(true);
         pal.setColor(QPalette::Window, colour);
+        // Buttons (check boxes, radio buttons) fill their background from the button role.
+        pal.setColor(control->backgroundRole(), colour);
         if (qobject_cast<QSlider*>(control)) // the channel of a track bar
             pal.setColor(QPalette::Base, colour);
     } else {

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -264,6 +265,7 @@ void TestFrame::focusColour_data() {
     QTest::newRow("edit") << "edit" << kFocusColour << app.color(QPalette::Base);
     QTest::newRow("read-only edit") << "read-only edit" << kFocusColour << app.color(QPalette::Button);
     QTest::newRow("check box") << "check box" << kFocusColour << app.color(QPalette::Button);
+    QTest::newRow("radio button") << "radio button" << kFocusColour << app.color(QPalette::Button);
     QTest::newRow("combo box") << "combo box" << kFocusColour << app.color(QPalette::Base);
     QTest::newRow("list box") << "list box" << kFocusColour << app.color(QPalette::Base);
     QTest::newRow("tree view") << "tree view" << kFocusColour << app.color(QPalette::Base);
@@ -283,6 +285,8 @@ void TestFrame::focusColour() {
     QWidget* control = nullptr;
     if (kind == "check box")
         control = new QCheckBox(QStringLiteral("x"), page);
+    else if (kind == "radio button")
+        control = new QRadioButton(QStringLiteral("x"), page);
     else if (kind == "combo box")
         control = new QComboBox(page);
     else if (kind == "list box")
@@ -305,6 +309,9 @@ void TestFrame::focusColour() {
     WatchControlFocus(control);
     control->setFocus();
     QCOMPARE(ControlBackground(control), focused);
+    // A check box or radio button is painted in that colour beside its caption, not only told it.
+    if (qobject_cast<QAbstractButton*>(control))
+        QCOMPARE(control->grab().toImage().pixelColor(control->width() - 2, control->height() / 2), focused);
     f.Edit("Tab_Indic", 1)->setFocus();
     QCOMPARE(ControlBackground(control), normal);
     QCOMPARE(ControlBackground(f.Edit("Tab_Indic", 1)), kFocusColour);

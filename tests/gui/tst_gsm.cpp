@@ -1,19 +1,25 @@
 // The GSM call page in the running program: the call mode list rebuilding the phone modes and switching the
-// protocol, out-of-range values written back on redraw, phones and modes stored through the in-cell editors,
-// the protocol unloaded, and the check with its two rules.
+// protocol, out-of-range values written back on redraw and when a file holds them, the stored call mode shown
+// without running the change handler, phones and modes stored through the in-cell editors, the protocol
+// unloaded, and the check with its two rules.
 #include "GridEditors.h"
 #include "GuiHarness.h"
 #include "PageGSM.h"
 #include "TablePageProgram.h"
 
 #include "ConfigDevice.h"
+#include "ConfigWriter.h"
 #include "Cp1251.h"
 #include "TypeTables.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QListView>
+#include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -61,6 +67,9 @@ private slots:
         for (int i = 0; i < p.page->CB_GSM_Protocol->count(); ++i) protocols << p.page->CB_GSM_Protocol->itemText(i);
         QCOMPARE(protocols, (QStringList{u"Автоопр."_s, u"v.32"_s, u"v.34"_s, u"v.120"_s, u"v.110"_s}));
         QCOMPARE(p.page->GSM_SG_ME_Phone->maxLength(), 16);
+        // Both lists show their longest item whole.
+        for (QComboBox* list : {p.page->CB_GSM_DataMode, p.page->CB_GSM_Protocol})
+            QVERIFY2(list->sizeHint().width() <= list->width(), qPrintable(list->objectName()));
     }
 
     // The call mode is stored at once; the phones keep their codes and show the texts of the new call mode;
@@ -100,6 +109,54 @@ private slots:
         QCOMPARE(p.D().GetDataProtocol(), 0);
         QCOMPARE(p.page->CB_GSM_DataMode->currentText(), u"Звонок с соединением при событии"_s);
         QCOMPARE(p.page->CB_GSM_Protocol->currentText(), u"Автоопр."_s);
+    }
+
+    // A file whose call mode and protocol lie outside the lists opens with both at 0, and saving writes 0; the
+    // phones keep their stored mode codes and show them in the texts of call mode 0.
+    void outOfRangeFile() {
+        TProgram p([](T_Command_DEVICE& d) {
+            d.SetDataMode(5);
+            d.SetDataProtocol(7);
+            d.SetCallType(2, 6);
+            d.SetCallPhone(2, "222");
+        });
+        QFile file(p.ws.Path(u"config.ini"_s));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY(text.contains("\r\nds-5") && text.contains("\r\ndp-7."));
+        QVERIFY(p.Ready());
+        QCOMPARE(p.page->CB_GSM_DataMode->currentIndex(), 0);
+        QCOMPARE(p.page->CB_GSM_Protocol->currentText(), u"Автоопр."_s);
+        QVERIFY(p.page->CB_GSM_Protocol->isEnabled());
+        QCOMPARE(p.D().GetCallType(2), 6);
+        QCOMPARE(p.grid->Cells(2, 2), CellText(CallPhoneModeText(0, 6)));
+        p.w->UnLoad_All();
+        std::vector<std::string> lines;
+        WriteConfigText(p.D(), lines);
+        const auto starts = [&](const std::string& prefix) {
+            return std::any_of(lines.begin(), lines.end(),
+                               [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+        };
+        QVERIFY(starts("ds-0") && starts("dp-0."));
+    }
+
+    // Showing the stored call mode does not count as choosing it: the redraw selects it with the list's signals
+    // held back, and the phones keep their codes.
+    void redrawSelectsSilently() {
+        TProgram p([](T_Command_DEVICE& d) {
+            d.SetCallType(1, 7);
+            d.SetCallPhone(1, "111");
+        });
+        QVERIFY(p.Ready());
+        QSignalSpy changed(p.page->CB_GSM_DataMode, &QComboBox::currentIndexChanged);
+        p.D().SetDataMode(2);
+        p.page->Redraw_GSM();
+        QCOMPARE(p.page->CB_GSM_DataMode->currentIndex(), 2);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(p.D().GetCallType(1), 7);
+        QCOMPARE(p.grid->Cells(2, 1), CellText(CallPhoneModeText(2, 7)));
+        QCOMPARE(p.page->GSM_SG_CB_Type->itemText(1), CellText(CallPhoneModeText(2, 1)));
+        QVERIFY(!p.page->CB_GSM_Protocol->isEnabled());
     }
 
     // Phones and modes through the editors, the protocol through unload; the row takes its mode's colour.

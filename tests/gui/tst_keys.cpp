@@ -1,6 +1,7 @@
 // The users page in the running program: codes stored, masked, shown with red padding zeros and reopened
-// without them; the asterisk rule; duplicates refused with the notice that the timer hides; names shortened
-// by a type prefix; what a paste can bring into the name and code; the check; editors of a scrolled grid.
+// without them; the asterisk rule; duplicates refused with the notice (red, the grid font one point smaller)
+// that the timer or any opening editor hides; names shortened by a type prefix; what a paste can bring into
+// the name and code; the check; editors of a scrolled grid.
 #include "GridEditors.h"
 #include "GuiHarness.h"
 #include "PageKeys.h"
@@ -156,7 +157,13 @@ private slots:
         QCOMPARE(notice->text(), u"Повтор (ключ №5)"_s);
         const QRect cell = p.grid->CellRect(3, 7);
         QCOMPARE(notice->geometry(), QRect(p.grid->pos() + cell.topLeft(), cell.size()));
+        // Red, with the text centred in the window colour, in the grid's font one point smaller.
         QCOMPARE(notice->palette().color(QPalette::Window), QColor(255, 0, 0));
+        QCOMPARE(notice->palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::Base));
+        QCOMPARE(notice->alignment(), Qt::AlignCenter);
+        QCOMPARE(notice->font().family(), p.grid->font().family());
+        QCOMPARE(notice->font().bold(), p.grid->font().bold());
+        QCOMPARE(notice->font().pixelSize(), p.grid->font().pixelSize() - qRound(p.page->logicalDpiY() / 72.0));
         auto* timer = p.w->findChild<QTimer*>(u"T_HideToolTip"_s);
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 2000);
@@ -167,11 +174,19 @@ private slots:
         QCOMPARE(p.D().GetUserCode(5), std::string("77AA00000000"));
         QVERIFY(!notice->isVisible());
 
-        // Opening any editor hides the notice at once.
-        p.Enter(p.CodeEditor(), 3, 7, u"77AA0"_s);
-        QVERIFY(notice->isVisible());
-        p.Open(1, 7);
-        QVERIFY(!notice->isVisible());
+        // Opening any editor hides the notice at once: the name editor, the type list, the code editor.
+        for (int col : {1, 2, 3}) {
+            p.Enter(p.CodeEditor(), 3, 7, u"77AA0"_s);
+            QVERIFY(notice->isVisible());
+            if (col == 2)
+                QVERIFY(p.OpenList(p.page->KEY_SG_CB_Type, 2, 8));
+            else
+                p.Open(col, 8);
+            QVERIFY(!notice->isVisible());
+            while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+            p.Select(1, 10);
+        }
+        QCOMPARE(p.D().GetUserCode(7), std::string("123000000000"));
     }
 
     // A 10-character name loses its last character when the type gets a prefix; the name editor then takes 9.

@@ -164,9 +164,6 @@ void TForm2::CreateDebugPage() {
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont mono(QStringLiteral("Monospace"));
-    mono.setStyleHint(QFont::TypeWriter);
-    Memo1->setFont(mono);
     const int index = PagesParam->addTab(TabDebug, QStringLiteral("Текст"));
     PagesParam->setTabVisible(index, false);
 }

@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QFont>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -81,6 +82,11 @@ void TForm2::SetCaptionFile(const QString& fileName) {
 QString TForm2::StartUpFileArgument() {
     if (arguments_.isEmpty()) return QString();
     if (arguments_.first().compare(QLatin1String("-debug"), Qt::CaseInsensitive) != 0) return arguments_.first();
+    // The text page's fixed-pitch font is looked up only when the page can be seen: the look-up is a
+    // noticeable part of start-up.
+    QFont mono(QStringLiteral("Courier New"));
+    mono.setStyleHint(QFont::TypeWriter);
+    Memo1->setFont(mono);
     PagesParam->setTabVisible(PagesParam->indexOf(TabDebug), true);
     return arguments_.size() > 1 ? arguments_.at(1) : QString();
 }

@@ -120,6 +120,7 @@ void TestStartUp::plainFiles() {
     QCOMPARE(noDialogs.Answered(), 0);
     QCOMPARE(w->windowTitle(), QStringLiteral("Конфигуратор VOZUD \"Соланик K2MX\" v.4.0.4.6   =>   ") + captionFile);
     QCOMPARE(DebugTabVisible(*w), debugTab);
+    if (debugTab) QVERIFY(QFontInfo(w->Memo1->font()).fixedPitch());
     QVERIFY(w->PagesParam->isVisible());
     QVERIFY(w->B_SaveToDevice->isVisible());
     QCOMPARE(Status(*w)->palette().color(QPalette::WindowText), QColor(0, 128, 0));

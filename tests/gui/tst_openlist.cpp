@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -90,6 +91,7 @@ private slots:
     void vanishedEntryChangesNothing();
     void armedDevice();
     void leavingListMode();
+    void rowsScrollUpAndDownOnly();
 };
 
 void TestOpenList::openThroughTheStandardDialog() {
@@ -376,6 +378,35 @@ void TestOpenList::leavingListMode() {
     QTest::mouseClick(p.w->B_OpenDirectly, Qt::LeftButton);
     QVERIFY(!p.list->isVisible());
     QCOMPARE(p.dialogs.Asked().size(), 1);
+}
+
+void TestOpenList::rowsScrollUpAndDownOnly() {
+    TListProgram p([](TTempWorkspace& ws) {
+        for (int i = 1; i <= 40; ++i)
+            ws.Write(QStringLiteral("archive/a-rather-long-file-name-%1.ini").arg(i, 2, 10, QLatin1Char('0')),
+                     Config("A"));
+    });
+    QTest::mouseClick(p.w->B_Open, Qt::LeftButton);
+    QScrollBar* across = p.list->horizontalScrollBar();
+    QVERIFY(across->maximum() > 0); // the columns are wider than the list
+    // A click on the file name selects the row without scrolling the alias and identifier away.
+    QTreeWidgetItem* third = p.list->topLevelItem(2);
+    QRect name = p.list->visualRect(p.list->indexFromItem(third, 3));
+    name.setRight(std::min(name.right(), p.list->viewport()->width() - 1));
+    QTest::mouseClick(p.list->viewport(), Qt::LeftButton, {}, name.center());
+    QCOMPARE(p.w->LabelPozList->text(), QStringLiteral("3 из 40"));
+    QCOMPARE(across->value(), 0);
+    // The keys still bring the selected row into view.
+    QTest::keyClick(p.list, Qt::Key_End);
+    QCOMPARE(p.w->LabelPozList->text(), QStringLiteral("40 из 40"));
+    QVERIFY(p.list->verticalScrollBar()->value() > 0);
+    QCOMPARE(across->value(), 0);
+    // The list can still be scrolled across by hand, and a click leaves it where the user put it.
+    across->setValue(200);
+    QTest::mouseClick(p.list->viewport(), Qt::LeftButton, {},
+                      QPoint(20, p.list->visualItemRect(p.list->topLevelItem(38)).center().y()));
+    QCOMPARE(p.w->LabelPozList->text(), QStringLiteral("39 из 40"));
+    QCOMPARE(across->value(), 200);
 }
 
 QTEST_MAIN(TestOpenList)

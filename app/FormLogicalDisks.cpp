@@ -81,8 +81,6 @@ void TFormLogicalDisks::FitWidthToLines() {
     int width = std::max(kPickerSize.width(), widest + chrome + 2 * kMargin);
     if (const QScreen* screen = this->screen()) width = std::min(width, screen->availableGeometry().width() - 40);
     width = std::max(width, kPickerSize.width());
-    // Grown or shrunk about its middle, so that it stays centred where it was placed.
-    move(x() - (width - this->width()) / 2, y());
     setFixedSize(width, kPickerSize.height());
     ListBoxDisks->resize(width - 2 * kMargin, ListBoxDisks->height());
     // The buttons keep their distance from each other and stay in the middle.
@@ -93,7 +91,8 @@ void TFormLogicalDisks::FitWidthToLines() {
 }
 
 void TFormLogicalDisks::showEvent(QShowEvent* event) {
-    // Rebuilt at every showing, so that a device plugged in since is offered.
+    // Rebuilt at every showing, so that a device plugged in since is offered. The size is settled before the
+    // dialog centres itself on its owner.
     FillDriveList();
     const bool any = ListBoxDisks->count() > 0;
     if (any) ListBoxDisks->setCurrentRow(0);

@@ -146,8 +146,9 @@ void TestPickers::driveListIsRebuiltAtEveryShowing() {
 
 void TestPickers::driveLinesShowWhole() {
     const QString longName = QStringLiteral("/media/installer/PANEL K2MX 2");
+    // An owner in the middle of the screen, so that the picker centred on it is not pushed back onto it.
     QWidget owner;
-    owner.setGeometry(100, 100, 800, 600);
+    owner.setGeometry(50, 50, 700, 500);
     owner.show();
     TFormLogicalDisks picker(&owner);
     struct TShown {
@@ -185,9 +186,8 @@ void TestPickers::driveLinesShowWhole() {
                  qPrintable(QStringLiteral("%1 < %2").arg(s.list.width()).arg(s.textWidth)));
         QVERIFY(s.list.right() < s.frame.width());
         QVERIFY(std::abs(s.ok.left() + s.cancel.right() - s.frame.width()) <= 2);
-        // Grown and shrunk about the middle of where it stands (give or take the frame, which some platforms
-        // add to the position of a window shown again).
-        QVERIFY(std::abs(s.outer.center().x() - shown.at(0).outer.center().x()) <= 4);
+        // Centred on its owner at every size.
+        QVERIFY(std::abs(s.outer.center().x() - owner.frameGeometry().center().x()) <= 2);
     }
     QCOMPARE(picker.ListBoxDisks->item(0)->toolTip(), picker.ListBoxDisks->item(0)->text());
 }

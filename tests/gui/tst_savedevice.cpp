@@ -83,12 +83,7 @@ struct TProgram {
         QWidget* page = edit->parentWidget();
         while (page && w->PagesParam->indexOf(page) < 0) page = page->parentWidget();
         w->PagesParam->setCurrentWidget(page);
-        edit->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty())
-            QTest::keyClick(edit, Qt::Key_Backspace);
-        else
-            TypeText(edit, text);
+        RetypeField(edit, text);
     }
     // Clicks `button`, answering the dialogs that follow with `answers` (button names in order; "close" is
     // the close box).

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -363,6 +364,10 @@ void TestSaveDevice::reset() {
     p.Press(p.w->B_Default, {QStringLiteral("BitBtnContinue")});
     QCOMPARE(p.w->windowTitle(), kCaptionPrefix);
     QCOMPARE(p.w->Device().GetDeviceName(), std::string());
+    // The command table's defaults, with their version text, which a later save writes in its first line.
+    QCOMPARE(p.w->Device().GetVersion(), std::string("Config K2MX soft v.3.0"));
+    QCOMPARE(p.w->findChild<QLabel*>(QStringLiteral("StaticTextStatus"))->text(),
+             QStringLiteral("Конфигурация \"по-умолчанию\""));
     QCOMPARE(p.w->FileName(), QString());
     QCOMPARE(p.w->FormDialogSetKeyConfig->EditKEYConfig->text(), QString());
     QVERIFY(p.w->PagesParam->isVisible());

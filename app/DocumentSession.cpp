@@ -57,6 +57,12 @@ void TDocumentSession::LoadDefaultConfiguration() {
     fileKind_.reset();
 }
 
+void TDocumentSession::ResetToDefaults() {
+    device_.LoadDefaults();
+    fileName_.clear();
+    fileKind_.reset();
+}
+
 TLoadResult TDocumentSession::LoadStartUpFile(QString fileName, IKeySource& keys) {
     device_.LoadDefaults();
     if (fileName.isEmpty()) fileName = DefaultStartUpFile();

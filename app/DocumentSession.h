@@ -84,6 +84,9 @@ public:
     [[nodiscard]] TLoadResult OpenEncryptedFile(const QString& fileName, QString key, IKeySource& keys);
     // The defaults as the reader gives them for an empty text; no file name, no text.
     void LoadDefaultConfiguration();
+    // The reset: the command table's defaults (version text included) and no file name; the text the last
+    // file carried stays on show.
+    void ResetToDefaults();
 
     // Saves the edited configuration's text as `fileName`; an old file stays whole unless the new one is.
     [[nodiscard]] TWriteOutcome SaveToFile(const QString& fileName) const;

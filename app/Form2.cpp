@@ -7,6 +7,7 @@
 #include "FormPathTree.h"
 #include "FormSetKeyFile.h"
 #include "MainButtons.h"
+#include "OpenList.h"
 #include "Pages.h"
 #include "SystemDialogs.h"
 #include "Unit_SetColor.h"
@@ -135,7 +136,7 @@ void TForm2::CreateButtons() {
 }
 
 void TForm2::CreateListMode() {
-    ListFileConfig = new QTreeWidget(this);
+    ListFileConfig = new TListFileView(this);
     ListFileConfig->setObjectName(QStringLiteral("ListFileConfig"));
     ListFileConfig->setGeometry(5, 0, 785, 481);
     ListFileConfig->setRootIsDecorated(false);

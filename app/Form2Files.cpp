@@ -148,7 +148,7 @@ void TForm2::B_DefaultClick() {
                                QStringLiteral("(все введённые значения параметров будут потеряны)"), true);
     if (FormOkMessage->exec() != mrOk) return;
     PagesParam->hide();
-    session_.LoadDefaultConfiguration();
+    session_.ResetToDefaults();
     // The next encrypted file asks with an empty field; the last accepted key itself is kept.
     FormDialogSetKeyConfig->EditKEYConfig->clear();
     Redraw_All();

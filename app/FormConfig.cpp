@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 
+#include <algorithm>
+
 namespace {
 
 const QStringList& Captions() {
@@ -62,6 +64,8 @@ QCheckBox* MakeLeftCheckBox(QWidget* parent, const QString& name, const QString&
     box->setGeometry(geometry);
     box->setLayoutDirection(Qt::RightToLeft);
     box->setFont(CaptionFont(box->font()));
+    // Only as wide as text and box, so that the text starts where the labels above and below start.
+    box->resize(box->sizeHint().width(), geometry.height());
     WatchControlFocus(box);
     return box;
 }
@@ -185,7 +189,11 @@ void TDialogConfig::CreateMaskControls() {
         const int left = 12 + i * 208;
         L_MaskDelimiter[i] = MakeCaption(GB_SaveMask, QStringLiteral("L_MaskDelimiter%1").arg(i + 1),
                                          QStringLiteral("Разделитель №%1:").arg(i + 1), QRect(left, 72, 150, 26));
-        E_MaskDelimiter[i] = maskEdit(QStringLiteral("E_MaskDelimiter%1").arg(i + 1), QRect(left + 152, 70, 36, 30), 1);
+        // The edit stands a little apart from its caption, however wide the caption's font makes it.
+        const int captionWidth = std::max(150, L_MaskDelimiter[i]->sizeHint().width());
+        L_MaskDelimiter[i]->resize(captionWidth, 26);
+        E_MaskDelimiter[i] =
+            maskEdit(QStringLiteral("E_MaskDelimiter%1").arg(i + 1), QRect(left + captionWidth + 6, 70, 36, 30), 1);
         E_MaskDelimiter[i]->setAlignment(Qt::AlignCenter);
         LinkFocus(L_MaskDelimiter[i], E_MaskDelimiter[i]);
     }

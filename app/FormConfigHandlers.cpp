@@ -6,6 +6,7 @@
 #include "PlatformDialogs.h"
 #include "WholeText.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
@@ -17,14 +18,24 @@
 
 namespace {
 
-// A group caption in `colour`, whether the group is enabled or not.
+// A group caption in `colour`, whether the group is enabled or not. The group's own controls keep their text
+// colours while enabled (the window text colour unless they were given one of their own) and take the
+// group's colour while disabled.
 void SetCaptionColour(QGroupBox* group, const QColor& colour) {
     QPalette palette = group->palette();
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setColor(g, QPalette::WindowText, colour);
     group->setPalette(palette);
-    // The group's children keep their own colours.
-    for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->setPalette(QPalette());
+    for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QPalette current = child->palette();
+        const QColor own = current.isBrushSet(QPalette::Active, QPalette::WindowText)
+                               ? current.color(QPalette::Active, QPalette::WindowText)
+                               : QApplication::palette().color(QPalette::Active, QPalette::WindowText);
+        QPalette kept;
+        kept.setColor(QPalette::Active, QPalette::WindowText, own);
+        kept.setColor(QPalette::Inactive, QPalette::WindowText, own);
+        child->setPalette(kept);
+    }
 }
 
 } // namespace

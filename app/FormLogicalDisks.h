@@ -33,6 +33,7 @@ protected:
 
 private:
     void FillDriveList();
+    void FitWidthToLines();
 
     QList<TDrive> shown_; // row n of the list is drive n: the line itself is never parsed
 };

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -76,6 +77,12 @@ bool IsEncrypted(const QTreeWidgetItem* entry) { return entry->data(0, kEncrypte
 bool IsTested(const QTreeWidgetItem* entry) { return entry->data(0, kTestedRole).toBool(); }
 
 } // namespace
+
+void TListFileView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    const int left = horizontalScrollBar()->value();
+    QTreeWidget::scrollTo(index, hint);
+    horizontalScrollBar()->setValue(left);
+}
 
 int CompareListTexts(const QString& a, const QString& b) {
     const std::string x = Cp1251UpperCase(ToCp1251(a));

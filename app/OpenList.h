@@ -4,6 +4,7 @@
 // read at once; the rest are read by the test timer, two per tick, in the current display order.
 #include <QObject>
 #include <QString>
+#include <QTreeWidget>
 
 #include <functional>
 #include <optional>
@@ -12,9 +13,15 @@
 class QLabel;
 class QPushButton;
 class QTimer;
-class QTreeWidget;
-class QTreeWidgetItem;
 class T_Command_DEVICE;
+
+// The view of the open list: rows are brought into view up and down only. Its columns are wider than the
+// list, and a click on a long file name would otherwise scroll the alias and identifier out of sight.
+class TListFileView : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+};
 
 class TOpenList : public QObject {
     Q_OBJECT

@@ -10,6 +10,7 @@
 #include "PlatformDrives.h"
 #include "SystemDialogs.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
@@ -83,6 +84,7 @@ private slots:
     void example();
     void refusedCharacters();
     void enabling();
+    void captionsShowWholeInTheirColours();
     void hideHintsActsAtOnce();
     void applyStoresEverything();
     void cancelStoresNothing();
@@ -188,6 +190,46 @@ void TestConfigDialog::enabling() {
     QCOMPARE(states, (QList<bool>{false, false, false, false, false, true, true, true, true, true}));
     QCOMPARE(captions, (QList<QColor>{QColor(128, 128, 128), QColor(128, 0, 0)}));
     QCOMPARE(focusAfterModeLabel, QStringLiteral("RB_OpenList"));
+}
+
+void TestConfigDialog::captionsShowWholeInTheirColours() {
+    TConfigFixture f;
+    QStringList clipped, crowded;
+    QList<int> lefts;
+    QList<QColor> on, off;
+    auto colours = [](TDialogConfig& d, QPalette::ColorGroup group) {
+        return QList<QColor>{d.GB_Mask[0]->palette().color(group, QPalette::WindowText),
+                             d.L_MaskPref->palette().color(group, QPalette::WindowText),
+                             Element(d, 1, 2)->palette().color(group, QPalette::WindowText),
+                             d.ST_Example->palette().color(group, QPalette::WindowText)};
+    };
+    f.Run(
+        [&](TDialogConfig& d) {
+            for (QWidget* w : d.findChildren<QWidget*>()) {
+                const bool caption = qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) ||
+                                     qobject_cast<QRadioButton*>(w) || qobject_cast<QGroupBox*>(w);
+                if (caption && w->isVisible() && w->sizeHint().width() > w->width()) clipped << w->objectName();
+            }
+            for (int i = 0; i < 3; ++i)
+                if (d.E_MaskDelimiter[i]->x() < d.L_MaskDelimiter[i]->geometry().right() + 4)
+                    crowded << d.E_MaskDelimiter[i]->objectName();
+            // The check boxes carry their text on the left: it starts where the captions start.
+            for (QCheckBox* box : {d.CB_HideHint, d.CB_SaveMask})
+                lefts << box->x() + box->width() - box->sizeHint().width();
+            lefts << d.L_OpenMode->x() << d.L_SavePath->x();
+            on = colours(d, QPalette::Active);
+            Click(d.CB_SaveMask);
+            off = colours(d, QPalette::Disabled);
+        },
+        QStringLiteral("B_Cancel"));
+    QCOMPARE(clipped, QStringList());
+    QCOMPARE(crowded, QStringList());
+    QCOMPARE(lefts, (QList<int>{10, 10, 10, 10}));
+    // Maroon group captions over controls in their own colours; all grey while the mask is off.
+    const QColor maroon(128, 0, 0), grey(128, 128, 128);
+    QCOMPARE(on, (QList<QColor>{maroon, QColor(Qt::black),
+                                QApplication::palette().color(QPalette::Active, QPalette::WindowText), maroon}));
+    QCOMPARE(off, (QList<QColor>{grey, grey, grey, grey}));
 }
 
 void TestConfigDialog::hideHintsActsAtOnce() {

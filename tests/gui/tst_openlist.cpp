@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -72,6 +73,7 @@ struct TListProgram {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
     }
     QColor LabelColour() const { return w->LabelPozList->palette().color(QPalette::WindowText); }
+    QString Status() const { return w->findChild<QLabel*>(QStringLiteral("StaticTextStatus"))->text(); }
 };
 
 } // namespace
@@ -80,7 +82,8 @@ class TestOpenList : public QObject {
     Q_OBJECT
 private slots:
     void openThroughTheStandardDialog();
-    void encryptedThroughTheStandardDialogStartsFromTheKeyField();
+    void encryptedThroughTheStandardDialog_data();
+    void encryptedThroughTheStandardDialog();
     void twelvePlainFiles();
     void emptyFolder();
     void sorting();
@@ -88,6 +91,7 @@ private slots:
     void vanishedEntryChangesNothing();
     void armedDevice();
     void leavingListMode();
+    void rowsScrollUpAndDownOnly();
 };
 
 void TestOpenList::openThroughTheStandardDialog() {
@@ -109,18 +113,113 @@ void TestOpenList::openThroughTheStandardDialog() {
     QCOMPARE(FromCp1251(p.w->Device().GetDeviceName()), QStringLiteral("ГСМ"));
 }
 
-void TestOpenList::encryptedThroughTheStandardDialogStartsFromTheKeyField() {
+void TestOpenList::encryptedThroughTheStandardDialog_data() {
+    QTest::addColumn<QString>("lastKey");     // accepted in the key dialog when the first file was opened
+    QTest::addColumn<QString>("field");       // the key field's text when the second file is chosen
+    QTest::addColumn<QByteArray>("content");  // the second file
+    QTest::addColumn<QStringList>("answers"); // typed into the key dialog, one per showing; "<cancel>"
+    QTest::addColumn<QList<bool>>("notes");   // "(текущий ключ не верный)" visible at each showing
+    QTest::addColumn<QString>("error");       // headline of the error dialog that ends the open, or ""
+
+    const QByteArray good = MakeCryFile(Config("ВТОРОЙ").toStdString(), "RIGHT", "ALIAS", "0011223344AA");
+    const QByteArray foreign("OTHER DEVICE\r\n0123456789012345678901234567890123456789");
+    QTest::newRow("the field's key opens it, the last accepted one would not")
+        << "OTHER"
+        << "RIGHT" << good << QStringList{} << QList<bool>{} << QString();
+    QTest::newRow("empty field asks, although the last accepted key would open it")
+        << "RIGHT"
+        << "" << good << QStringList{"RIGHT"} << QList<bool>{false} << QString();
+    QTest::newRow("the field's key is wrong: asked with the note")
+        << "RIGHT"
+        << "WRONG" << good << QStringList{"RIGHT"} << QList<bool>{true} << QString();
+    QTest::newRow("wrong key typed, then the right one")
+        << "OTHER"
+        << "" << good << QStringList{"WRONG", "RIGHT"} << QList<bool>{false, true} << QString();
+    QTest::newRow("wrong key typed, then cancelled")
+        << "OTHER"
+        << "" << good << QStringList{"WRONG", "<cancel>"} << QList<bool>{false, true} << QString();
+    QTest::newRow("cancelled at once") << "RIGHT"
+                                       << "" << good << QStringList{"<cancel>"} << QList<bool>{false} << QString();
+    QTest::newRow("another device's file")
+        << "OTHER"
+        << "RIGHT" << foreign << QStringList{} << QList<bool>{}
+        << QStringLiteral("Ошибка контрольной сигнатуры файла конфигурации - файл не относится к устройству") +
+               QString(41, QLatin1Char(' ')) + QStringLiteral("\"VOZUD СОЛАНИК-K2MX v.2 \"");
+    QTest::newRow("cut short") << "OTHER"
+                               << "RIGHT" << good.left(good.size() - 3) << QStringList{} << QList<bool>{}
+                               << QStringLiteral("Ошибка размера файла конфигурации - файл не верный ");
+}
+
+void TestOpenList::encryptedThroughTheStandardDialog() {
+    QFETCH(QString, lastKey);
+    QFETCH(QString, field);
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, answers);
+    QFETCH(QList<bool>, notes);
+    QFETCH(QString, error);
+
     TListProgram p(
-        [](TTempWorkspace& ws) {
-            ws.Write(QStringLiteral("archive/c.cry"), MakeCryFile(ConfigFileBytes(T_Command_DEVICE{}), "SECRET"));
+        [&](TTempWorkspace& ws) {
+            ws.Write(QStringLiteral("archive/first.cry"), MakeCryFile(Config("ПЕРВЫЙ").toStdString(), "OTHER"));
+            ws.Write(QStringLiteral("archive/more/first.cry"), MakeCryFile(Config("ПЕРВЫЙ").toStdString(), "RIGHT"));
+            ws.Write(QStringLiteral("archive/second.cry"), content);
         },
         false);
-    p.w->FormDialogSetKeyConfig->EditKEYConfig->setText(QStringLiteral("SECRET"));
-    p.dialogs.NextFileName(p.Archive(QStringLiteral("c.cry")));
-    TModalScript script; // no key dialog may appear
+    // The first file is opened with `lastKey` typed into the key dialog.
+    const QString first =
+        p.Archive(lastKey == "OTHER" ? QStringLiteral("first.cry") : QStringLiteral("more/first.cry"));
+    p.dialogs.NextFileName(first);
+    {
+        TModalScript script;
+        script.TypeThenClick(lastKey, QStringLiteral("BtnOK"));
+        QTest::mouseClick(p.w->B_Open, Qt::LeftButton);
+        QVERIFY(script.Finished());
+    }
+    QCOMPARE(p.w->FileName(), first);
+    QCOMPARE(p.w->FormDialogSetKeyConfig->LastKey(), lastKey);
+    p.w->FormDialogSetKeyConfig->EditKEYConfig->setText(field);
+    const QString caption = p.w->windowTitle();
+    const QString status = p.Status();
+
+    TModalScript script;
+    QList<bool> notesSeen;
+    QStringList fieldsShown;
+    for (const QString& answer : answers)
+        script.Then([&notesSeen, &fieldsShown, answer](QWidget* dialog) {
+            notesSeen << dialog->findChild<QLabel*>(QStringLiteral("StaticTextErrorKey"))->isVisible();
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("EditKEYConfig"));
+            fieldsShown << edit->text();
+            if (answer == QLatin1String("<cancel>")) return QTest::keyClick(edit, Qt::Key_Escape);
+            edit->selectAll();
+            TypeText(edit, answer);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+    if (!error.isEmpty()) script.Click(QStringLiteral("B_Cancel"));
+    p.dialogs.NextFileName(p.Archive(QStringLiteral("second.cry")));
     QTest::mouseClick(p.w->B_Open, Qt::LeftButton);
-    QCOMPARE(script.Answered(), 0);
-    QCOMPARE(p.w->FileName(), p.Archive(QStringLiteral("c.cry")));
+
+    QVERIFY(script.Finished());
+    QCOMPARE(notesSeen, notes);
+    // Every showing starts from what the field holds: the text it was given, then the key last typed.
+    if (!answers.isEmpty()) QCOMPARE(fieldsShown.first(), field);
+    if (!error.isEmpty()) {
+        const TDialogSeen& seen = script.Seen().last();
+        QCOMPARE(seen.name, QStringLiteral("FormErrorMessage"));
+        QVERIFY2(seen.texts.contains(error), qPrintable(seen.texts.join(QLatin1Char('|'))));
+        QVERIFY(seen.texts.contains(QStringLiteral("Проверьте источник файла")));
+    }
+    const bool opened = error.isEmpty() && answers.value(answers.size() - 1) != QLatin1String("<cancel>");
+    if (opened) {
+        QCOMPARE(FromCp1251(p.w->Device().GetDeviceName()), QStringLiteral("ВТОРОЙ"));
+        QCOMPARE(p.w->FileName(), p.Archive(QStringLiteral("second.cry")));
+        QCOMPARE(p.w->windowTitle(), kCaptionPrefix + p.Archive(QStringLiteral("second.cry")));
+        QVERIFY(p.Status().startsWith(QStringLiteral("Конфигурация сохраненная")));
+    } else {
+        QCOMPARE(FromCp1251(p.w->Device().GetDeviceName()), QStringLiteral("ПЕРВЫЙ"));
+        QCOMPARE(p.w->FileName(), first);
+        QCOMPARE(p.w->windowTitle(), caption);
+        QCOMPARE(p.Status(), status);
+    }
 }
 
 void TestOpenList::twelvePlainFiles() {
@@ -279,6 +378,35 @@ void TestOpenList::leavingListMode() {
     QTest::mouseClick(p.w->B_OpenDirectly, Qt::LeftButton);
     QVERIFY(!p.list->isVisible());
     QCOMPARE(p.dialogs.Asked().size(), 1);
+}
+
+void TestOpenList::rowsScrollUpAndDownOnly() {
+    TListProgram p([](TTempWorkspace& ws) {
+        for (int i = 1; i <= 40; ++i)
+            ws.Write(QStringLiteral("archive/a-rather-long-file-name-%1.ini").arg(i, 2, 10, QLatin1Char('0')),
+                     Config("A"));
+    });
+    QTest::mouseClick(p.w->B_Open, Qt::LeftButton);
+    QScrollBar* across = p.list->horizontalScrollBar();
+    QVERIFY(across->maximum() > 0); // the columns are wider than the list
+    // A click on the file name selects the row without scrolling the alias and identifier away.
+    QTreeWidgetItem* third = p.list->topLevelItem(2);
+    QRect name = p.list->visualRect(p.list->indexFromItem(third, 3));
+    name.setRight(std::min(name.right(), p.list->viewport()->width() - 1));
+    QTest::mouseClick(p.list->viewport(), Qt::LeftButton, {}, name.center());
+    QCOMPARE(p.w->LabelPozList->text(), QStringLiteral("3 из 40"));
+    QCOMPARE(across->value(), 0);
+    // The keys still bring the selected row into view.
+    QTest::keyClick(p.list, Qt::Key_End);
+    QCOMPARE(p.w->LabelPozList->text(), QStringLiteral("40 из 40"));
+    QVERIFY(p.list->verticalScrollBar()->value() > 0);
+    QCOMPARE(across->value(), 0);
+    // The list can still be scrolled across by hand, and a click leaves it where the user put it.
+    across->setValue(200);
+    QTest::mouseClick(p.list->viewport(), Qt::LeftButton, {},
+                      QPoint(20, p.list->visualItemRect(p.list->topLevelItem(38)).center().y()));
+    QCOMPARE(p.w->LabelPozList->text(), QStringLiteral("39 из 40"));
+    QCOMPARE(across->value(), 200);
 }
 
 QTEST_MAIN(TestOpenList)

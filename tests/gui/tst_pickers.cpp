@@ -48,6 +48,7 @@ private slots:
     void driveChoice();
     void noRemovableDrive();
     void driveListIsRebuiltAtEveryShowing();
+    void driveLinesShowWhole();
     void folderTree();
     void folderTreeKeepsItsState();
     void declaredRemovableRoots();
@@ -102,8 +103,7 @@ void TestPickers::driveChoice() {
         if (answer == QLatin1String("Enter")) {
             picker.ListBoxDisks->setFocus();
             QTest::keyClick(picker.ListBoxDisks, Qt::Key_Return);
-        }
-        else if (answer == QLatin1String("Escape"))
+        } else if (answer == QLatin1String("Escape"))
             QTest::keyClick(picker.ListBoxDisks, Qt::Key_Escape);
         else
             QTest::mouseClick(picker.findChild<QPushButton*>(answer), Qt::LeftButton);
@@ -142,6 +142,54 @@ void TestPickers::driveListIsRebuiltAtEveryShowing() {
     SetDrives(std::make_unique<TListedDrives>(QList<TDrive>{Drive("H", "/h", TDriveType::Removable)}));
     QCOMPARE(picker.exec(), int(mrOk));
     QCOMPARE(picker.SelectedDriveLetter(), QChar(u'H'));
+}
+
+void TestPickers::driveLinesShowWhole() {
+    const QString longName = QStringLiteral("/media/installer/PANEL K2MX 2");
+    // An owner in the middle of the screen, so that the picker centred on it is not pushed back onto it.
+    QWidget owner;
+    owner.setGeometry(50, 50, 700, 500);
+    owner.show();
+    TFormLogicalDisks picker(&owner);
+    struct TShown {
+        QRect frame, outer, list, ok, cancel;
+        int textWidth = 0;
+    };
+    QList<TShown> shown;
+    TModalScript script;
+    for (int i = 0; i < 3; ++i)
+        script.Then([&](QWidget*) {
+            QListWidget* lines = picker.ListBoxDisks;
+            TShown s;
+            s.textWidth = QFontMetrics(lines->font()).horizontalAdvance(lines->item(0)->text());
+            s.list = QRect(lines->viewport()->mapTo(&picker, QPoint()), lines->viewport()->size());
+            s.ok = picker.BtnOK->geometry();
+            s.cancel = picker.BtnCancel->geometry();
+            s.frame = picker.geometry();
+            s.outer = picker.frameGeometry();
+            shown << s;
+            QTest::mouseClick(picker.BtnCancel, Qt::LeftButton);
+        });
+    // A drive letter, a drive named by its mount folder, a drive letter again.
+    for (const QString& name : {QStringLiteral("E"), longName, QStringLiteral("E")}) {
+        TFakeDrives fake({Drive(name, "/mnt/device", TDriveType::Removable)});
+        picker.exec();
+    }
+    QVERIFY(script.Finished());
+    QCOMPARE(shown.at(0).frame.size(), QSize(370, 221));
+    QCOMPARE(shown.at(2).frame.size(), QSize(370, 221));
+    QVERIFY(shown.at(1).frame.width() > 370);
+    QCOMPARE(shown.at(1).frame.height(), 221);
+    for (const TShown& s : shown) {
+        // The whole line shows; the buttons stay in the middle.
+        QVERIFY2(s.list.width() >= s.textWidth,
+                 qPrintable(QStringLiteral("%1 < %2").arg(s.list.width()).arg(s.textWidth)));
+        QVERIFY(s.list.right() < s.frame.width());
+        QVERIFY(std::abs(s.ok.left() + s.cancel.right() - s.frame.width()) <= 2);
+        // Centred on its owner at every size.
+        QVERIFY(std::abs(s.outer.center().x() - owner.frameGeometry().center().x()) <= 2);
+    }
+    QCOMPARE(picker.ListBoxDisks->item(0)->toolTip(), picker.ListBoxDisks->item(0)->text());
 }
 
 void TestPickers::folderTree() {

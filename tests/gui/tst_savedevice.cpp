@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -77,10 +78,23 @@ struct TProgram {
         w = StartProgram({});
     }
     QByteArray Expected() const { return QByteArray::fromStdString(ConfigFileBytes(w->Device())); }
-    // Clicks `button`, answering the dialogs that follow with `answers` (button names, in order).
+    // Replaces the text of the page field `name`, typed key by key on its page.
+    void Retype(const QString& name, const QString& text) {
+        auto* edit = w->findChild<QLineEdit*>(name);
+        QWidget* page = edit->parentWidget();
+        while (page && w->PagesParam->indexOf(page) < 0) page = page->parentWidget();
+        w->PagesParam->setCurrentWidget(page);
+        RetypeField(edit, text);
+    }
+    // Clicks `button`, answering the dialogs that follow with `answers` (button names in order; "close" is
+    // the close box).
     QList<TDialogSeen> Press(QPushButton* button, const QStringList& answers = {}) {
         TModalScript script;
-        for (const QString& a : answers) script.Click(a);
+        for (const QString& a : answers)
+            if (a == QLatin1String("close"))
+                script.Close();
+            else
+                script.Click(a);
         QTest::mouseClick(button, Qt::LeftButton);
         if (!script.Finished()) qWarning("not every expected dialog appeared");
         return script.Seen();
@@ -97,6 +111,8 @@ private slots:
     void proposal_data();
     void proposal();
     void saveDialogFolderIsKeptForTheRun();
+    void failingCheck_data();
+    void failingCheck();
     void saveWritesTheConfiguration();
     void saveFailuresKeepTheOldFile_data();
     void saveFailuresKeepTheOldFile();
@@ -145,6 +161,84 @@ void TestSaveDevice::saveDialogFolderIsKeptForTheRun() {
     QCOMPARE(p.dialogs.Asked().size(), 2);
     QCOMPARE(p.dialogs.Asked().at(0).request.folder, QStringLiteral("/archive/one/"));
     QCOMPARE(p.dialogs.Asked().at(1).request.folder, QStringLiteral("/archive/one/"));
+}
+
+void TestSaveDevice::failingCheck_data() {
+    QTest::addColumn<bool>("device");        // the device write, else the save
+    QTest::addColumn<QStringList>("fields"); // name=text, typed in turn
+    QTest::addColumn<QString>("answer");     // to the first error dialog
+    QTest::addColumn<QString>("page");       // shown afterwards
+    QTest::addColumn<QString>("focus");      // the field "Исправить" leads to
+    QTest::addColumn<QString>("headline");
+    QTest::addColumn<QString>("written"); // the page field's text once the write has gone on, or ""
+
+    const QString noKey = QStringLiteral("Не задан ключ шифрования файла конфигурации");
+    const QString period = QStringLiteral("Недопустимая величина периода проверки баланса");
+    const QStringList keyEmptied{QStringLiteral("E_Common_KEY=")};
+    const QStringList period99{QStringLiteral("E_Common_BalanceDelay1=99")};
+    for (const bool device : {false, true}) {
+        const char* op = device ? "device write" : "save";
+        QTest::addRow("%s, no file key, close box", op) << device << keyEmptied << "close"
+                                                        << "Tab_Rele" << QString() << noKey << QString();
+        QTest::addRow("%s, no file key, fix", op) << device << keyEmptied << "B_Cancel"
+                                                  << "Tab_Common"
+                                                  << "E_Common_KEY" << noKey << QString();
+        QTest::addRow("%s, period out of range, set default", op) << device << period99 << "B_Default"
+                                                                  << "Tab_Rele" << QString() << period << "0";
+    }
+    // The Mode page is checked before the Common page, whose checks then do not run.
+    QTest::newRow("save, Mode and Common fail, fix")
+        << false << QStringList{QStringLiteral("E_Mode_ExitDelay=0"), QStringLiteral("E_Common_KEY=")} << "B_Cancel"
+        << "Tab_Mode"
+        << "E_Mode_ExitDelay" << QStringLiteral("Недопустимая величина времени на выход.") << QString();
+}
+
+void TestSaveDevice::failingCheck() {
+    QFETCH(bool, device);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, answer);
+    QFETCH(QString, page);
+    QFETCH(QString, focus);
+    QFETCH(QString, headline);
+    QFETCH(QString, written);
+
+    TProgram p;
+    const QString target = p.ws.Write(QStringLiteral("out/k.ini"), "old");
+    const QString drive = p.ws.Path(QStringLiteral("drive"));
+    p.ws.Write(QStringLiteral("drive/config.ini"), "old");
+    p.dialogs.NextFileName(target);
+    p.dialogs.NextDrive(drive);
+    for (const QString& field : fields)
+        p.Retype(field.section(QLatin1Char('='), 0, 0), field.section(QLatin1Char('='), 1));
+    p.w->PagesParam->setCurrentWidget(p.w->findChild<QWidget*>(QStringLiteral("Tab_Rele")));
+    p.w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p.w.get()));
+
+    QStringList answers{answer};
+    if (!written.isEmpty()) answers << QStringLiteral("BitBtnContinue");
+    const QList<TDialogSeen> seen = p.Press(device ? p.w->B_SaveToDevice : p.w->B_Save, answers);
+
+    QCOMPARE(seen.size(), answers.size());
+    QCOMPARE(seen.first().name, QStringLiteral("FormErrorMessage"));
+    QVERIFY2(seen.first().texts.contains(headline), qPrintable(seen.first().texts.join(QLatin1Char('|'))));
+    QCOMPARE(p.w->PagesParam->currentWidget()->objectName(), page);
+    if (!focus.isEmpty()) QTRY_COMPARE(p.w->focusWidget()->objectName(), focus);
+    const QString writtenTo = device ? drive + QStringLiteral("/config.ini") : target;
+    if (written.isEmpty()) {
+        // Nothing asked, nothing written: the old file stays and no marker appears.
+        QCOMPARE(p.dialogs.Asked().size(), 0);
+        QCOMPARE(ReadAll(target), QByteArray("old"));
+        QCOMPARE(ReadAll(drive + QStringLiteral("/config.ini")), QByteArray("old"));
+        QVERIFY(!QFile::exists(drive + QStringLiteral("/clock.txt")));
+        return;
+    }
+    // The default replaced the value and the write went on with it.
+    const QString field = fields.first().section(QLatin1Char('='), 0, 0);
+    QCOMPARE(p.w->findChild<QLineEdit*>(field)->text(), written);
+    QCOMPARE(p.dialogs.Asked().size(), 1);
+    QCOMPARE(seen.last().name, QStringLiteral("FormOkMessage"));
+    QCOMPARE(ReadAll(writtenTo), p.Expected());
+    QCOMPARE(p.w->Device().GetBalanceDelay(1), 0);
 }
 
 void TestSaveDevice::saveWritesTheConfiguration() {
@@ -270,6 +364,10 @@ void TestSaveDevice::reset() {
     p.Press(p.w->B_Default, {QStringLiteral("BitBtnContinue")});
     QCOMPARE(p.w->windowTitle(), kCaptionPrefix);
     QCOMPARE(p.w->Device().GetDeviceName(), std::string());
+    // The command table's defaults, with their version text, which a later save writes in its first line.
+    QCOMPARE(p.w->Device().GetVersion(), std::string("Config K2MX soft v.3.0"));
+    QCOMPARE(p.w->findChild<QLabel*>(QStringLiteral("StaticTextStatus"))->text(),
+             QStringLiteral("Конфигурация \"по-умолчанию\""));
     QCOMPARE(p.w->FileName(), QString());
     QCOMPARE(p.w->FormDialogSetKeyConfig->EditKEYConfig->text(), QString());
     QVERIFY(p.w->PagesParam->isVisible());

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class QLineEdit;
 class QWidget;
 class TForm2;
 
@@ -87,6 +88,9 @@ std::unique_ptr<TForm2> StartProgram(const QStringList& arguments, TPageBuilding
 // Types `text` into `target` one key event per character, any character (QTest's own helpers take ASCII
 // only).
 void TypeText(QWidget* target, const QString& text);
+
+// Replaces the text of `edit` by `text`, typed key by key after selecting everything.
+void RetypeField(QLineEdit* edit, const QString& text);
 
 // Visible texts and buttons of a widget, as TDialogSeen records them.
 TDialogSeen Describe(QWidget* dialog);

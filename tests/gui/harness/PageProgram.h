@@ -85,12 +85,5 @@ template <class Page> struct TPageProgram {
     }
 
     // Replaces the text of `edit` by `text`, typed key by key after selecting everything.
-    static void Retype(QLineEdit* edit, const QString& text) {
-        edit->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty())
-            QTest::keyClick(edit, Qt::Key_Backspace);
-        else
-            TypeText(edit, text);
-    }
+    static void Retype(QLineEdit* edit, const QString& text) { RetypeField(edit, text); }
 };

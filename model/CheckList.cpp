@@ -4,6 +4,19 @@
 #include "ConfigDevice.h"
 #include "Cp1251.h"
 
+TCheckList PerInstanceSteps(int count, TInstanceRule rule) {
+    TCheckList steps;
+    for (int instance = 1; instance <= count; ++instance)
+        steps.push_back([rule, instance](const T_Command_DEVICE& device) { return rule(device, instance); });
+    return steps;
+}
+
+std::optional<TCheckFailure> FirstFailure(const TCheckList& steps, const T_Command_DEVICE& device) {
+    for (const TCheckStep& step : steps)
+        if (auto failure = step(device)) return failure;
+    return std::nullopt;
+}
+
 bool SetFailureDefault(T_Command_DEVICE& device, const TCheckFailure& failure) {
     const TCheckValue& v = failure.value;
     if (v.group < 0 || v.group >= kGroupCount || (v.param != 1 && v.param != 2)) return false;

@@ -13,6 +13,12 @@ class T_Command_DEVICE;
 using TCheckStep = std::function<std::optional<TCheckFailure>(const T_Command_DEVICE&)>;
 using TCheckList = std::vector<TCheckStep>;
 
+// One step per instance 1..count, step n running rule(device, n).
+using TInstanceRule = std::optional<TCheckFailure> (*)(const T_Command_DEVICE&, int);
+[[nodiscard]] TCheckList PerInstanceSteps(int count, TInstanceRule rule);
+// The first failure of the steps in order, as a page's check stops at it; none when all pass.
+[[nodiscard]] std::optional<TCheckFailure> FirstFailure(const TCheckList& steps, const T_Command_DEVICE& device);
+
 // The set-default answer: the failure's value (TCheckFailure::value) becomes its descriptor default.
 // Returns false when the failure names no value.
 bool SetFailureDefault(T_Command_DEVICE& device, const TCheckFailure& failure);

@@ -48,15 +48,11 @@ std::optional<TCheckFailure> Check_GSM_Full(const T_Command_DEVICE& device) {
 }
 
 std::optional<TCheckFailure> CheckGsm(const T_Command_DEVICE& device) {
-    for (int phone = 1; phone <= CallPhoneCount(); ++phone)
-        if (auto failure = Check_GSM_Phone(device, phone)) return failure;
-    return Check_GSM_Full(device);
+    return FirstFailure(GSMPageChecks(), device);
 }
 
 TCheckList GSMPageChecks() {
-    TCheckList steps;
-    for (int phone = 1; phone <= CallPhoneCount(); ++phone)
-        steps.push_back([phone](const T_Command_DEVICE& device) { return Check_GSM_Phone(device, phone); });
+    TCheckList steps = PerInstanceSteps(CallPhoneCount(), Check_GSM_Phone);
     steps.push_back(Check_GSM_Full);
     return steps;
 }

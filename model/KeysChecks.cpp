@@ -40,14 +40,7 @@ std::optional<TCheckFailure> CheckKeysUser(const T_Command_DEVICE& device, int u
 }
 
 std::optional<TCheckFailure> CheckKeys(const T_Command_DEVICE& device) {
-    for (int user = 1; user <= UserCount(); ++user)
-        if (auto failure = CheckKeysUser(device, user)) return failure;
-    return std::nullopt;
+    return FirstFailure(KeysPageChecks(), device);
 }
 
-TCheckList KeysPageChecks() {
-    TCheckList steps;
-    for (int user = 1; user <= UserCount(); ++user)
-        steps.push_back([user](const T_Command_DEVICE& device) { return CheckKeysUser(device, user); });
-    return steps;
-}
+TCheckList KeysPageChecks() { return PerInstanceSteps(UserCount(), CheckKeysUser); }

@@ -31,17 +31,10 @@ std::optional<TCheckFailure> CheckRele(const T_Command_DEVICE& device, int relay
 }
 
 std::optional<TCheckFailure> CheckReles(const T_Command_DEVICE& device) {
-    for (int relay = 1; relay <= ReleCount(); ++relay)
-        if (auto failure = CheckRele(device, relay)) return failure;
-    return std::nullopt;
+    return FirstFailure(RelePageChecks(), device);
 }
 
-TCheckList RelePageChecks() {
-    TCheckList steps;
-    for (int relay = 1; relay <= ReleCount(); ++relay)
-        steps.push_back([relay](const T_Command_DEVICE& device) { return CheckRele(device, relay); });
-    return steps;
-}
+TCheckList RelePageChecks() { return PerInstanceSteps(ReleCount(), CheckRele); }
 
 void SetReleTimeDefault(T_Command_DEVICE& device, int relay) { device.SetReleTime(relay, TableLimit(G_rm, 2).def); }
 

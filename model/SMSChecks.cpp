@@ -15,14 +15,7 @@ std::optional<TCheckFailure> CheckSmsPhone(const T_Command_DEVICE& device, int p
 }
 
 std::optional<TCheckFailure> CheckSms(const T_Command_DEVICE& device) {
-    for (int phone = 1; phone <= SmsPhoneCount(); ++phone)
-        if (auto failure = CheckSmsPhone(device, phone)) return failure;
-    return std::nullopt;
+    return FirstFailure(SMSPageChecks(), device);
 }
 
-TCheckList SMSPageChecks() {
-    TCheckList steps;
-    for (int phone = 1; phone <= SmsPhoneCount(); ++phone)
-        steps.push_back([phone](const T_Command_DEVICE& device) { return CheckSmsPhone(device, phone); });
-    return steps;
-}
+TCheckList SMSPageChecks() { return PerInstanceSteps(SmsPhoneCount(), CheckSmsPhone); }

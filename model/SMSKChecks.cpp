@@ -8,14 +8,7 @@ std::optional<TCheckFailure> CheckSmskPhone(const T_Command_DEVICE& device, int 
 }
 
 std::optional<TCheckFailure> CheckSmsk(const T_Command_DEVICE& device) {
-    for (int phone = 1; phone <= KeySmsPhoneCount(); ++phone)
-        if (auto failure = CheckSmskPhone(device, phone)) return failure;
-    return std::nullopt;
+    return FirstFailure(SMSKPageChecks(), device);
 }
 
-TCheckList SMSKPageChecks() {
-    TCheckList steps;
-    for (int phone = 1; phone <= KeySmsPhoneCount(); ++phone)
-        steps.push_back([phone](const T_Command_DEVICE& device) { return CheckSmskPhone(device, phone); });
-    return steps;
-}
+TCheckList SMSKPageChecks() { return PerInstanceSteps(KeySmsPhoneCount(), CheckSmskPhone); }

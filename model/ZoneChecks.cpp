@@ -47,17 +47,10 @@ std::optional<TCheckFailure> CheckZone(const T_Command_DEVICE& device, int zone)
 }
 
 std::optional<TCheckFailure> CheckZones(const T_Command_DEVICE& device) {
-    for (int zone = 1; zone <= ZoneCount(); ++zone)
-        if (auto failure = CheckZone(device, zone)) return failure;
-    return std::nullopt;
+    return FirstFailure(ShleifsPageChecks(), device);
 }
 
-TCheckList ShleifsPageChecks() {
-    TCheckList steps;
-    for (int zone = 1; zone <= ZoneCount(); ++zone)
-        steps.push_back([zone](const T_Command_DEVICE& device) { return CheckZone(device, zone); });
-    return steps;
-}
+TCheckList ShleifsPageChecks() { return PerInstanceSteps(ZoneCount(), CheckZone); }
 
 void SetZoneDelayDefault(T_Command_DEVICE& device, int zone) { device.SetZoneDelay(zone, TableLimit(G_lm, 2).def); }
 

@@ -4,10 +4,7 @@
 #include "FormConfig.h"
 #include "FormError.h"
 #include "FormOk.h"
-#include "FormPathTree.h"
-#include "FormSetKeyFile.h"
 #include "MainButtons.h"
-#include "OpenList.h"
 #include "Pages.h"
 #include "SystemDialogs.h"
 #include "Unit_SetColor.h"
@@ -43,7 +40,7 @@ TForm2::TForm2(QStringList arguments, TProgramSettings settings, TPageFactory pa
 
 TForm2::~TForm2() {
     // FormDestroy: the open list's header may be dragged again (nothing else outlives the window).
-    ListFileConfig->header()->setSectionResizeMode(QHeaderView::Interactive);
+    if (ListFileConfig) ListFileConfig->header()->setSectionResizeMode(QHeaderView::Interactive);
 }
 
 void TForm2::FormCreate() {
@@ -136,18 +133,6 @@ void TForm2::CreateButtons() {
 }
 
 void TForm2::CreateListMode() {
-    ListFileConfig = new TListFileView(this);
-    ListFileConfig->setObjectName(QStringLiteral("ListFileConfig"));
-    ListFileConfig->setGeometry(5, 0, 785, 481);
-    ListFileConfig->setRootIsDecorated(false);
-    ListFileConfig->setColumnCount(4);
-    // Fixed column widths that cannot be dragged.
-    ListFileConfig->header()->setSectionResizeMode(QHeaderView::Fixed);
-    ListFileConfig->header()->setStretchLastSection(false);
-    const int widths[] = {25, 140, 185, 780};
-    for (int i = 0; i < 4; ++i) ListFileConfig->setColumnWidth(i, widths[i]);
-    ListFileConfig->hide();
-
     TimerTestListConfig = new QTimer(this);
     TimerTestListConfig->setObjectName(QStringLiteral("TimerTestListConfig"));
     TimerTestListConfig->setInterval(50);
@@ -176,10 +161,10 @@ void TForm2::CreateRunObjects() {
     toolTipWindow_->setAutoFillBackground(true);
     toolTipWindow_->setPalette(QToolTip::palette());
     toolTipWindow_->hide();
-    // The settings dialog, the pickers and the open list are built when first needed: start-up stays light.
+    // The key and settings dialogs, the pickers and the open list are built when first needed: start-up
+    // stays light.
     FormErrorMessage = new TFormErrorMessage(this);
     FormOkMessage = new TFormOkMessage(this);
-    FormDialogSetKeyConfig = new TFormDialogSetKeyConfig(this);
     SetPickerOwner(this);
     connect(B_Config, &QPushButton::clicked, this, &TForm2::B_ConfigClick);
     ConnectFileButtons();

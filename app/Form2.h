@@ -85,7 +85,7 @@ public:
     QTabWidget* PagesParam;
     QWidget* TabDebug;
     QPlainTextEdit* Memo1;
-    QTreeWidget* ListFileConfig;
+    QTreeWidget* ListFileConfig = nullptr; // built when list mode is first entered (FileList)
     QTimer* TimerTestListConfig;
     QPushButton* B_Open;
     QPushButton* B_Print;
@@ -101,8 +101,12 @@ public:
 
     TFormErrorMessage* FormErrorMessage = nullptr;
     TFormOkMessage* FormOkMessage = nullptr;
-    TFormDialogSetKeyConfig* FormDialogSetKeyConfig = nullptr;
+    TFormDialogSetKeyConfig* FormDialogSetKeyConfig = nullptr; // built when a key is first asked (KeyDialog)
     TDialogConfig* DialogConfig = nullptr; // built at its first showing
+
+    // The open list's table and the key dialog, each built on first use: start-up needs neither.
+    QTreeWidget* FileList();
+    TFormDialogSetKeyConfig& KeyDialog();
 
     // Shows the settings dialog modally.
     void B_ConfigClick();

@@ -66,8 +66,9 @@ void TForm2::OpenFileDirectly() {
     const std::optional<QString> chosen = PlatformDialogs().OpenFileName(this, request);
     if (!chosen) return;
     // An encrypted file starts from the key field's current text.
-    TKeyDialogSource keys(*FormDialogSetKeyConfig);
-    const TLoadResult result = session_.OpenFile(*chosen, FormDialogSetKeyConfig->EditKEYConfig->text(), keys);
+    TKeyDialogSource keys([this]() -> TFormDialogSetKeyConfig& { return KeyDialog(); });
+    const QString keyField = FormDialogSetKeyConfig ? FormDialogSetKeyConfig->EditKEYConfig->text() : QString();
+    const TLoadResult result = session_.OpenFile(*chosen, keyField, keys);
     if (!result.Loaded()) return ShowOpenFailure(result);
     ShowOpenedFile(*chosen, TStatusKind::Saved);
 }
@@ -150,7 +151,7 @@ void TForm2::B_DefaultClick() {
     PagesParam->hide();
     session_.ResetToDefaults();
     // The next encrypted file asks with an empty field; the last accepted key itself is kept.
-    FormDialogSetKeyConfig->EditKEYConfig->clear();
+    if (FormDialogSetKeyConfig) FormDialogSetKeyConfig->EditKEYConfig->clear();
     Redraw_All();
     FormatStaticTextStatus(QString(), TStatusKind::Default, QString(), QString());
     SetCaptionFile(QString());

@@ -16,7 +16,6 @@ void TForm2::AttachWindowHints() {
     AttachHint(B_Print, 11);
     AttachHint(B_Default, 14);
     AttachHint(B_Config, 15);
-    AttachHint(ListFileConfig, 16);
     for (TPage* page : pages_)
         if (page->HintNumber() != 0) AttachTabHint(PagesParam, PagesParam->indexOf(page), page->HintNumber());
 }

@@ -2,6 +2,8 @@
 #include "Form2.h"
 
 #include "FormError.h"
+#include "FormSetKeyFile.h"
+#include "Help.h"
 #include "KeyDialogSource.h"
 #include "OpenList.h"
 #include "QtText.h"
@@ -10,6 +12,7 @@
 #include "Unit_SetColor.h"
 
 #include <QEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -50,7 +53,7 @@ void SetListBackground(QTreeWidget* list, const QColor& colour) {
 TOpenList& TForm2::OpenList() {
     if (!openList_)
         openList_ = new TOpenList(
-            ListFileConfig, LabelPozList, TimerTestListConfig, B_OpenLIst, session_.ScratchDevice(),
+            FileList(), LabelPozList, TimerTestListConfig, B_OpenLIst, session_.ScratchDevice(),
             [this](const std::string& text) {
                 QStringList shown;
                 for (const std::string& line : SplitTextLines(text)) shown.append(FromCp1251(line));
@@ -65,11 +68,33 @@ void TForm2::ConnectListButtons() {
     B_OpenLIst->setToolTip(QStringLiteral("Открыть выбранный файл"));
     B_OpenDirectly->setToolTip(
         QStringLiteral("Открыть файл конфигурации с использованием стандартного диалога выбора"));
-    connect(ListFileConfig, &QTreeWidget::itemDoubleClicked, this, &TForm2::ListFileConfigDblClick);
     connect(B_OpenLIst, &QPushButton::clicked, this, &TForm2::ListFileConfigDblClick);
     connect(B_CancelOpenList, &QPushButton::clicked, this, &TForm2::B_CancelOpenListClick);
     connect(B_OpenDirectly, &QPushButton::clicked, this, &TForm2::B_OpenDirectlyClick);
+}
+
+QTreeWidget* TForm2::FileList() {
+    if (ListFileConfig) return ListFileConfig;
+    ListFileConfig = new TListFileView(this);
+    ListFileConfig->setObjectName(QStringLiteral("ListFileConfig"));
+    ListFileConfig->setGeometry(5, 0, 785, 481);
+    ListFileConfig->setRootIsDecorated(false);
+    ListFileConfig->setColumnCount(4);
+    // Fixed column widths that cannot be dragged.
+    ListFileConfig->header()->setSectionResizeMode(QHeaderView::Fixed);
+    ListFileConfig->header()->setStretchLastSection(false);
+    const int widths[] = {25, 140, 185, 780};
+    for (int i = 0; i < 4; ++i) ListFileConfig->setColumnWidth(i, widths[i]);
+    ListFileConfig->hide();
+    AttachHint(ListFileConfig, 16);
+    connect(ListFileConfig, &QTreeWidget::itemDoubleClicked, this, &TForm2::ListFileConfigDblClick);
     new TEnterHook(ListFileConfig, [this] { ListFileConfigDblClick(); });
+    return ListFileConfig;
+}
+
+TFormDialogSetKeyConfig& TForm2::KeyDialog() {
+    if (!FormDialogSetKeyConfig) FormDialogSetKeyConfig = new TFormDialogSetKeyConfig(this);
+    return *FormDialogSetKeyConfig;
 }
 
 void TForm2::OpenListMode() {
@@ -89,7 +114,7 @@ void TForm2::ListFileConfigDblClick() {
     if (!entry) return;
     TLoadResult result;
     if (entry->encrypted) {
-        TKeyDialogSource keys(*FormDialogSetKeyConfig);
+        TKeyDialogSource keys([this]() -> TFormDialogSetKeyConfig& { return KeyDialog(); });
         SetListBackground(ListFileConfig, palette().color(QPalette::Base));
         result = session_.OpenEncryptedFile(entry->path, session_.LastKey(), keys);
         SetListBackground(ListFileConfig, kFocusColour);
@@ -104,7 +129,7 @@ void TForm2::ListFileConfigDblClick() {
 }
 
 void TForm2::B_CancelOpenListClick() {
-    ListFileConfig->hide();
+    if (ListFileConfig) ListFileConfig->hide();
     ButtonVisible(true);
 }
 

@@ -6,9 +6,10 @@
 #include <QLineEdit>
 
 std::optional<QString> TKeyDialogSource::AskKey(TKeyRequest request) {
-    if (request != TKeyRequest::AfterBlankKey) dialog_.StaticTextErrorKey->show();
+    TFormDialogSetKeyConfig& dialog = dialog_();
+    if (request != TKeyRequest::AfterBlankKey) dialog.StaticTextErrorKey->show();
     // The note shows only when the dialog reopens on a key already tried.
-    if (dialog_.EditKEYConfig->text().isEmpty()) dialog_.StaticTextErrorKey->hide();
-    if (dialog_.exec() != mrOk) return std::nullopt;
-    return dialog_.EditKEYConfig->text();
+    if (dialog.EditKEYConfig->text().isEmpty()) dialog.StaticTextErrorKey->hide();
+    if (dialog.exec() != mrOk) return std::nullopt;
+    return dialog.EditKEYConfig->text();
 }

@@ -52,7 +52,7 @@ struct TListProgram {
                  "[General]\nListModeOpenSave=" + QByteArray(listMode ? "1" : "0") +
                      "\nListPathSave=" + folder.toUtf8() + "\n");
         w = StartProgram({});
-        list = w->ListFileConfig;
+        list = w->FileList();
         // Keys reach shortcuts and the focused control only in the active window.
         w->activateWindow();
         if (!QTest::qWaitForWindowActive(w.get())) qWarning("the main window is not active");
@@ -176,8 +176,8 @@ void TestOpenList::encryptedThroughTheStandardDialog() {
         QVERIFY(script.Finished());
     }
     QCOMPARE(p.w->FileName(), first);
-    QCOMPARE(p.w->FormDialogSetKeyConfig->LastKey(), lastKey);
-    p.w->FormDialogSetKeyConfig->EditKEYConfig->setText(field);
+    QCOMPARE(p.w->KeyDialog().LastKey(), lastKey);
+    p.w->KeyDialog().EditKEYConfig->setText(field);
     const QString caption = p.w->windowTitle();
     const QString status = p.Status();
 
@@ -327,7 +327,7 @@ void TestOpenList::encryptedEntries() {
     QCOMPARE(p.w->windowTitle(), kCaptionPrefix + p.Archive(QStringLiteral("dev.cry")));
     // The last accepted key opens the entry again without asking, also after a reset emptied the field.
     QTest::mouseClick(p.w->B_Open, Qt::LeftButton);
-    p.w->FormDialogSetKeyConfig->EditKEYConfig->clear();
+    p.w->KeyDialog().EditKEYConfig->clear();
     TModalScript none;
     QTest::mouseClick(p.w->B_OpenLIst, Qt::LeftButton);
     QCOMPARE(none.Answered(), 0);

@@ -352,7 +352,7 @@ void TestSaveDevice::noDriveChosen() {
 
 void TestSaveDevice::reset() {
     TProgram p;
-    p.w->FormDialogSetKeyConfig->EditKEYConfig->setText(QStringLiteral("KEY"));
+    p.w->KeyDialog().EditKEYConfig->setText(QStringLiteral("KEY"));
     const QString caption = p.w->windowTitle();
     QList<TDialogSeen> seen = p.Press(p.w->B_Default, {QStringLiteral("BitBtnCancel")});
     QCOMPARE(Texts(seen, 0), (QStringList{"Вы хотите \"сбросить\" настройки в значение \"по-умолчанию\"?",
@@ -369,7 +369,7 @@ void TestSaveDevice::reset() {
     QCOMPARE(p.w->findChild<QLabel*>(QStringLiteral("StaticTextStatus"))->text(),
              QStringLiteral("Конфигурация \"по-умолчанию\""));
     QCOMPARE(p.w->FileName(), QString());
-    QCOMPARE(p.w->FormDialogSetKeyConfig->EditKEYConfig->text(), QString());
+    QCOMPARE(p.w->KeyDialog().EditKEYConfig->text(), QString());
     QVERIFY(p.w->PagesParam->isVisible());
 }
 

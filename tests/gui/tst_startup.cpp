@@ -227,7 +227,7 @@ void TestStartUp::encryptedFiles() {
         // the last accepted key as it was typed.
         QCOMPARE(w->Device().GetFileKey1(), ToCp1251(keys.last().trimmed()));
         QCOMPARE(w->Device().GetFileKey2(), ToCp1251(keys.last().trimmed()));
-        QCOMPARE(w->FormDialogSetKeyConfig->LastKey(), keys.last());
+        QCOMPARE(w->KeyDialog().LastKey(), keys.last());
     } else {
         QCOMPARE(w->windowTitle(), prefix);
         QCOMPARE(Status(*w)->text(), kDefaultStatus);

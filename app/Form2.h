@@ -3,6 +3,7 @@
 // document session's workflows into dialogs, status line and caption. Carries the button row, the open
 // list's place, the status line and the text box Memo1 that shows the text of the last file.
 #include "DocumentSession.h"
+#include "KeyDialogSource.h"
 #include "Page.h"
 #include "ProgramSettings.h"
 #include "StatusLine.h"
@@ -140,6 +141,8 @@ private:
     void ShowOpenFailure(const TLoadResult& result);
     void ConnectFileButtons();
     void ConnectListButtons();
+    // The key dialog as the source of encrypted files' keys; the dialog is built only if a key is asked.
+    TKeyDialogSource KeySource();
     void FormCreate();
     void CreateButtons();
     void CreateListMode();

@@ -66,7 +66,7 @@ void TForm2::OpenFileDirectly() {
     const std::optional<QString> chosen = PlatformDialogs().OpenFileName(this, request);
     if (!chosen) return;
     // An encrypted file starts from the key field's current text.
-    TKeyDialogSource keys([this]() -> TFormDialogSetKeyConfig& { return KeyDialog(); });
+    TKeyDialogSource keys = KeySource();
     const QString keyField = FormDialogSetKeyConfig ? FormDialogSetKeyConfig->EditKEYConfig->text() : QString();
     const TLoadResult result = session_.OpenFile(*chosen, keyField, keys);
     if (!result.Loaded()) return ShowOpenFailure(result);

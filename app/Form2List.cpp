@@ -97,6 +97,10 @@ TFormDialogSetKeyConfig& TForm2::KeyDialog() {
     return *FormDialogSetKeyConfig;
 }
 
+TKeyDialogSource TForm2::KeySource() {
+    return TKeyDialogSource([this]() -> TFormDialogSetKeyConfig& { return KeyDialog(); });
+}
+
 void TForm2::OpenListMode() {
     OpenList().OpenFileList(settings_.ListPathSave);
     ButtonVisible(false);
@@ -114,7 +118,7 @@ void TForm2::ListFileConfigDblClick() {
     if (!entry) return;
     TLoadResult result;
     if (entry->encrypted) {
-        TKeyDialogSource keys([this]() -> TFormDialogSetKeyConfig& { return KeyDialog(); });
+        TKeyDialogSource keys = KeySource();
         SetListBackground(ListFileConfig, palette().color(QPalette::Base));
         result = session_.OpenEncryptedFile(entry->path, session_.LastKey(), keys);
         SetListBackground(ListFileConfig, kFocusColour);

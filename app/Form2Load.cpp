@@ -95,7 +95,7 @@ void TForm2::FormShow() {
     session_.Device().LoadDefaults();
     FormatStaticTextStatus(QString(), TStatusKind::Default, QString(), QString());
 
-    TKeyDialogSource keys([this]() -> TFormDialogSetKeyConfig& { return KeyDialog(); });
+    TKeyDialogSource keys = KeySource();
     const TLoadResult result = session_.LoadStartUpFile(StartUpFileArgument(), keys);
     ShowLoadFailure(result);
     Redraw_All();

@@ -103,7 +103,7 @@ public:
     TFormErrorMessage* FormErrorMessage = nullptr;
     TFormOkMessage* FormOkMessage = nullptr;
     TFormDialogSetKeyConfig* FormDialogSetKeyConfig = nullptr; // built when a key is first asked (KeyDialog)
-    TDialogConfig* DialogConfig = nullptr; // built at its first showing
+    TDialogConfig* DialogConfig = nullptr;                     // built at its first showing
 
     // The open list's table and the key dialog, each built on first use: start-up needs neither.
     QTreeWidget* FileList();

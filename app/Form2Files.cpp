@@ -76,7 +76,8 @@ void TForm2::OpenFileDirectly() {
 void TForm2::ShowOpenFailure(const TLoadResult& result) {
     // A chosen file that vanished is said so, unlike a missing start-up file.
     if (result.outcome != TLoadOutcome::NoFile) return ShowLoadFailure(result);
-    FormErrorMessage->SetMessages(QStringLiteral("Ошибка открытия файла"), QStringLiteral("Проверьте наличие файла"), TErrorButtons::Fix);
+    FormErrorMessage->SetMessages(QStringLiteral("Ошибка открытия файла"), QStringLiteral("Проверьте наличие файла"),
+                                  TErrorButtons::Fix);
     FormErrorMessage->exec();
 }
 
@@ -95,7 +96,8 @@ void TForm2::ShowWriteFailure(TWriteOutcome outcome) {
         break;
     case TWriteOutcome::CannotCreate:
         FormErrorMessage->SetMessages(QStringLiteral("Ошибка записи в файл - файл не может быть создан"),
-                                      QStringLiteral("Проверьте отсутствие запрета записи и наличие свободного места"), TErrorButtons::Fix);
+                                      QStringLiteral("Проверьте отсутствие запрета записи и наличие свободного места"),
+                                      TErrorButtons::Fix);
         break;
     case TWriteOutcome::CannotOpen:
         FormErrorMessage->SetMessages(QStringLiteral("Ошибка открытия файла"),

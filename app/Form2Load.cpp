@@ -43,13 +43,16 @@ void TForm2::ShowLoadFailure(const TLoadResult& result) {
     case TLoadOutcome::Cancelled:
         return;
     case TLoadOutcome::Unreadable:
-        FormErrorMessage->SetMessages(QStringLiteral("Ошибка открытия файла"), QStringLiteral("Проверьте наличие файла"), TErrorButtons::Fix);
+        FormErrorMessage->SetMessages(QStringLiteral("Ошибка открытия файла"),
+                                      QStringLiteral("Проверьте наличие файла"), TErrorButtons::Fix);
         break;
     case TLoadOutcome::BadSignature:
-        FormErrorMessage->SetMessages(FromCp1251(CryptoSignatureHeadline()), FromCp1251(CryptoCheckSourceHint()), TErrorButtons::Fix);
+        FormErrorMessage->SetMessages(FromCp1251(CryptoSignatureHeadline()), FromCp1251(CryptoCheckSourceHint()),
+                                      TErrorButtons::Fix);
         break;
     case TLoadOutcome::BadSize:
-        FormErrorMessage->SetMessages(FromCp1251(CryptoSizeHeadline()), FromCp1251(CryptoCheckSourceHint()), TErrorButtons::Fix);
+        FormErrorMessage->SetMessages(FromCp1251(CryptoSizeHeadline()), FromCp1251(CryptoCheckSourceHint()),
+                                      TErrorButtons::Fix);
         break;
     }
     FormErrorMessage->exec();
@@ -62,7 +65,8 @@ void TForm2::FormatStaticTextStatus(const QString& fileName, TStatusKind kind, c
     if (armed) {
         FormErrorMessage->SetMessages(
             QStringLiteral("Прибор находится во взятом состоянии, редактирование параметров невозможно"),
-            QStringLiteral("Для изменения параметров работы прибора необходимо снять его с охраны"), TErrorButtons::Continue);
+            QStringLiteral("Для изменения параметров работы прибора необходимо снять его с охраны"),
+            TErrorButtons::Continue);
         FormErrorMessage->exec();
         B_SaveToDevice->hide();
         B_SaveToDevice->setEnabled(false);

@@ -21,6 +21,7 @@ void TForm2::B_PrintClick() {
     printer.setDocName(PrintJobTitle(device));
     if (PrintReportOnPrinter(printer, device, PrintDateText())) return;
     FormErrorMessage->SetMessages(QStringLiteral("Ошибка печати - принтер недоступен"),
-                                  QStringLiteral("Проверьте подключение принтера и выбранные параметры печати"), TErrorButtons::Fix);
+                                  QStringLiteral("Проверьте подключение принтера и выбранные параметры печати"),
+                                  TErrorButtons::Fix);
     FormErrorMessage->exec();
 }

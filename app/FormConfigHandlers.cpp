@@ -105,7 +105,8 @@ void TDialogConfig::B_OKClick() {
     if (!SaveProgramSettings(settings_)) {
         // The settings hold for this run; the user learns that they will not outlive it.
         errorDialog_.SetMessages(QStringLiteral("Ошибка записи параметров работы - параметры не могут быть сохранены"),
-                                 QStringLiteral("Проверьте отсутствие запрета записи в хранилище параметров программы"), TErrorButtons::Continue);
+                                 QStringLiteral("Проверьте отсутствие запрета записи в хранилище параметров программы"),
+                                 TErrorButtons::Continue);
         errorDialog_.exec();
     }
     done(mrOk);

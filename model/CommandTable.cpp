@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr ParamKind N = ParamKind::None, Num = ParamKind::Number, W = ParamKind::Word, T = ParamKind::Text, L = ParamKind::List;
+constexpr ParamKind N = ParamKind::None, Num = ParamKind::Number, W = ParamKind::Word, T = ParamKind::Text,
+                    L = ParamKind::List;
 
 // clang-format off
 constexpr std::array<TCommandDescriptor, kGroupCount> kTable = {{

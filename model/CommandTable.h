@@ -73,7 +73,6 @@ static_assert(G_End == kGroupCount - 1);
 // Row `group` of the table; a group outside 0..45 gives the empty end row.
 const TCommandDescriptor& CommandDescriptor(int group);
 
-
 // The range and default of a number parameter as the table gives them.
 struct TLimit {
     int32_t min = 0;

@@ -47,9 +47,7 @@ std::optional<TCheckFailure> Check_GSM_Full(const T_Command_DEVICE& device) {
         TCheckButtons::Fix, kGsmColMode, 0};
 }
 
-std::optional<TCheckFailure> CheckGsm(const T_Command_DEVICE& device) {
-    return FirstFailure(GSMPageChecks(), device);
-}
+std::optional<TCheckFailure> CheckGsm(const T_Command_DEVICE& device) { return FirstFailure(GSMPageChecks(), device); }
 
 TCheckList GSMPageChecks() {
     TCheckList steps = PerInstanceSteps(CallPhoneCount(), Check_GSM_Phone);

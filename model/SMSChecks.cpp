@@ -14,8 +14,6 @@ std::optional<TCheckFailure> CheckSmsPhone(const T_Command_DEVICE& device, int p
     return std::nullopt;
 }
 
-std::optional<TCheckFailure> CheckSms(const T_Command_DEVICE& device) {
-    return FirstFailure(SMSPageChecks(), device);
-}
+std::optional<TCheckFailure> CheckSms(const T_Command_DEVICE& device) { return FirstFailure(SMSPageChecks(), device); }
 
 TCheckList SMSPageChecks() { return PerInstanceSteps(SmsPhoneCount(), CheckSmsPhone); }

@@ -14,7 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-
 std::string Key32(const std::string& key) {
     std::string k = key;
     while (k.size() < 32) k += key;

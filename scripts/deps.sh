@@ -20,3 +20,4 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-l
 TEST_PACKAGES=(libgtest-dev libgmock-dev libgcrypt20-dev pkg-config poppler-utils)
 BENCH_PACKAGES=(libbenchmark-dev libgcrypt20-dev pkg-config)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+ICON_PACKAGES=(librsvg2-bin)

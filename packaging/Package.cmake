@@ -7,13 +7,13 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR Vardex)
 set(CPACK_PACKAGE_CONTACT "K2MX configurator developers <k2mx@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "configurator of the K2MX GSM/IP alarm panel")
+# The long description below the summary line; dpkg shows it indented.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "configurator of the K2MX GSM/IP alarm panel
- A desktop program (k2mx-configurator) that prepares, checks and writes the
- complete configuration of the panel - keys, SIM cards, zones, relays, users,
- SMS and call recipients, monitoring over IP, GPRS - and opens encrypted
- configurations; plus the command-line tool k2mx for batch work on
- configuration files.")
+    "A desktop program (k2mx-configurator) that prepares, checks and writes the
+complete configuration of the panel - keys, SIM cards, zones, relays, users,
+SMS and call recipients, monitoring over IP, GPRS - and opens encrypted
+configurations; plus the command-line tool k2mx for batch work on
+configuration files.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)

@@ -7,7 +7,8 @@ source scripts/deps.sh
 ensure_packages "${PACKAGE_PACKAGES[@]}"
 use_private_runtime_dir
 
-deb="$(scripts/package.sh | tee /dev/stderr | tail -n1)"
+scripts/package.sh
+deb="$(ls "$PWD"/build/package/k2mx-configurator_*.deb)"
 log="build/package/test-package.log"
 : >"$log"
 fail() {

@@ -9,9 +9,9 @@ source scripts/deps.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${SCREENSHOT_PACKAGES[@]}" poppler-utils
 use_private_runtime_dir
 
-step "Building build (Release)"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DK2MX_TESTS=OFF >/dev/null
-cmake --build build --target k2mx-configurator k2mx
+step "Building build/package (Release)"
+cmake -S . -B build/package -G Ninja -DCMAKE_BUILD_TYPE=Release -DK2MX_TESTS=OFF >/dev/null
+cmake --build build/package --target k2mx-configurator k2mx
 
 out=docs/screenshots
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/k2mx-screenshots.XXXXXX")"
@@ -21,11 +21,11 @@ on_exit 'rm -rf "$scratch"'
 archive="$scratch/archive"
 mkdir -p "$archive"
 cp examples/filled.ini "$archive/K2MX_Склад5_0123ABCD4567.ini"
-build/bin/k2mx defaults -o "$archive/config.ini"
+build/package/bin/k2mx defaults -o "$archive/config.ini"
 variant() { # alias identifier file
     local alias
     alias="$(printf '%s' "$1" | iconv -f utf-8 -t cp1251)"
-    sed -e "s/^oa-[^\r]*/oa-$alias/" -e "s/^gi-[^\r]*/gi-$2/" examples/filled.ini >"$archive/$3"
+    LC_ALL=C sed -e "s/^oa-[^\r]*/oa-$alias/" -e "s/^gi-[^\r]*/gi-$2/" examples/filled.ini >"$archive/$3"
 }
 variant "Офис2" "0456DEF01234" "K2MX_Офис2_0456DEF01234.ini"
 variant "Дача" "0A0B0C0D0E0F" "K2MX_Дача_0A0B0C0D0E0F.ini"
@@ -47,7 +47,7 @@ done
 step "Starting the configurator on examples/filled.ini"
 mkdir -p "$scratch/work"
 cp examples/filled.ini "$scratch/work/filled.ini"
-(cd "$scratch/work" && XDG_CONFIG_HOME="$scratch/config" exec "$OLDPWD/build/bin/k2mx-configurator" filled.ini) &
+(cd "$scratch/work" && XDG_CONFIG_HOME="$scratch/config" exec "$OLDPWD/build/package/bin/k2mx-configurator" filled.ini) &
 program=$!
 on_exit 'kill "$program" 2>/dev/null || true'
 window="$(xdotool search --sync --onlyvisible --name 'Конфигуратор' | head -n1)"
@@ -64,14 +64,15 @@ shot() { # name
 
 mkdir -p "$out"
 rm -f "$out"/*.png
-# The pages in tab order; Ctrl+Tab moves to the next visible page.
-pages=(common mode indication zones relays keys sms smsk gsm ip-udp gprs)
+# The pages in tab order, each chosen by a click on its tab (x of the tab's middle in the tab row).
+pages=(common:33 mode:93 indication:163 zones:237 relays:293 keys:342 sms:390 smsk:438 gsm:509 ip-udp:581
+    gprs:635)
 for i in "${!pages[@]}"; do
-    [ "$i" -gt 0 ] && xdotool key ctrl+Tab
+    xdotool mousemove --window "$window" "${pages[$i]#*:}" 14 click 1
     sleep 0.6
-    shot "page-$((i + 1))-${pages[$i]}"
+    shot "page-$((i + 1))-${pages[$i]%:*}"
 done
-xdotool key ctrl+Tab
+xdotool mousemove --window "$window" 33 14 click 1
 sleep 0.4
 
 step "The open list"
@@ -83,7 +84,11 @@ xdotool key Escape
 sleep 0.5
 
 step "A page of the configuration report"
-build/bin/k2mx report examples/filled.ini -o "$scratch/report.pdf"
-pdftoppm -r 60 -f 1 -l 1 -png "$scratch/report.pdf" "$scratch/report"
+build/package/bin/k2mx report examples/filled.ini -o "$scratch/report.pdf"
+pdftoppm -r 75 -f 1 -l 1 -png "$scratch/report.pdf" "$scratch/report"
 convert "$scratch"/report*.png -strip -colors 32 "PNG8:$out/report.png"
 echo "$out/report.png"
+
+# The program ends before the X server it shows on.
+kill -TERM "$program"
+wait "$program" || true

@@ -76,6 +76,8 @@ void TForm2::FormCreate() {
     for (TPage* page : pages_) {
         const int index = PagesParam->addTab(page, page->Caption());
         PagesParam->setTabVisible(index, page->PageVisible());
+        // Ctrl+Tab of the page control skips disabled pages only: a hidden page is disabled too.
+        PagesParam->setTabEnabled(index, page->PageVisible());
     }
     // The status line is the window's; the common page only hosts it.
     if (TPage* host = Page(QStringLiteral("Tab_Common")); host || !pages_.isEmpty())
@@ -152,6 +154,7 @@ void TForm2::CreateDebugPage() {
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const int index = PagesParam->addTab(TabDebug, QStringLiteral("Текст"));
     PagesParam->setTabVisible(index, false);
+    PagesParam->setTabEnabled(index, false);
 }
 
 void TForm2::CreateRunObjects() {

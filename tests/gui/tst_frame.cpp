@@ -27,6 +27,8 @@
 #include <QToolTip>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
 
 struct TPageRow {
@@ -137,6 +139,7 @@ private slots:
     void checkAll_data();
     void checkAll();
     void gotoItem();
+    void keyboardSkipsHiddenPages();
     void focusMemory();
     void focusColour_data();
     void focusColour();
@@ -226,6 +229,31 @@ void TestFrame::gotoItem() {
     for (int i : visited)
         QVERIFY(pages->isTabVisible(i));
     QCOMPARE(visited.size(), 4); // LAN and Text are hidden: Common, Mode, Indic, Shleifs
+}
+
+void TestFrame::keyboardSkipsHiddenPages() {
+    TFrameUnderTest f;
+    QTabWidget* pages = f.window->PagesParam;
+    QList<int> visible;
+    for (int i = 0; i < pages->count(); ++i)
+        if (pages->isTabVisible(i)) visible << i;
+    QVERIFY(visible.size() < pages->count());
+    // Ctrl+Tab walks forward and Ctrl+Shift+Tab back through the visible pages only, wrapping round.
+    for (const bool forward : {true, false}) {
+        pages->setCurrentIndex(visible.first());
+        QList<int> reached;
+        for (int step = 0; step < visible.size(); ++step) {
+            QTest::keyClick(pages, forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                            forward ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+            reached << pages->currentIndex();
+        }
+        QList<int> expected = visible.mid(1) << visible.first();
+        if (!forward) {
+            expected = visible;
+            std::reverse(expected.begin(), expected.end());
+        }
+        QCOMPARE(reached, expected);
+    }
 }
 
 void TestFrame::focusMemory() {

@@ -204,8 +204,7 @@ private:
     void CleanInsertion(QLineEdit* edit, const QString& text) {
         const qsizetype shorter = std::min(before_.size(), text.size());
         qsizetype head = 0;
-        while (head < shorter && before_.at(head) == text.at(head))
-            ++head;
+        while (head < shorter && before_.at(head) == text.at(head)) ++head;
         qsizetype tail = 0;
         while (tail < shorter - head && before_.at(before_.size() - 1 - tail) == text.at(text.size() - 1 - tail))
             ++tail;

@@ -179,8 +179,7 @@ std::vector<int> SetTextItems(const QString& text, const QString& separator, int
         if (at > 0) {
             const int first = piece.left(at).trimmed().toInt();
             const int last = std::min(piece.mid(at + rangeMark.size()).trimmed().toInt(), count);
-            for (int n = std::max(first, 1); n <= last; ++n)
-                mark(n);
+            for (int n = std::max(first, 1); n <= last; ++n) mark(n);
         } else {
             mark(piece.trimmed().toInt());
         }
@@ -195,8 +194,6 @@ std::vector<int> SetTextItems(const QString& text, const QString& separator, int
 void Set_CheckListBox(const QString& text, const QString& separator, QListWidget* list, const QString& rangeMark) {
     if (!list) return;
     const int count = list->count();
-    for (int i = 0; i < count; ++i)
-        list->item(i)->setCheckState(Qt::Unchecked);
-    for (int n : SetTextItems(text, separator, count, rangeMark))
-        list->item(n - 1)->setCheckState(Qt::Checked);
+    for (int i = 0; i < count; ++i) list->item(i)->setCheckState(Qt::Unchecked);
+    for (int n : SetTextItems(text, separator, count, rangeMark)) list->item(n - 1)->setCheckState(Qt::Checked);
 }

@@ -269,8 +269,8 @@ private slots:
         QTest::newRow("phone: typed in the middle") << 2 << u"both"_s << u"123"_s << u"<>+"_s << u"1+23"_s << 2;
         QTest::newRow("digits: Backspace in the middle")
             << 3 << u"both"_s << u"1234"_s << u"<~~5\b6"_s << u"634"_s << 1;
-        QTest::newRow("text, key filter only: typed after Home") << 1 << u"key"_s << u"bc"_s << u"<a"_s << u"abc"_s
-                                                                 << 1;
+        QTest::newRow("text, key filter only: typed after Home")
+            << 1 << u"key"_s << u"bc"_s << u"<a"_s << u"abc"_s << 1;
         QTest::newRow("digits, change filter only: paste cleaned in the middle")
             << 3 << u"change"_s << u"90"_s << u"<~9^"_s << u"9120"_s << 3;
         QTest::newRow("loaded refused characters stay when typing after them")

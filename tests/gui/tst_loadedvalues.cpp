@@ -33,8 +33,7 @@ QStringList FileLines(const QByteArray& bytes) {
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     for (QString& line : lines) {
         qsizetype end = line.size();
-        while (end > 0 && line.at(end - 1) == u' ')
-            --end;
+        while (end > 0 && line.at(end - 1) == u' ') --end;
         line.truncate(end);
     }
     return lines;
@@ -85,8 +84,7 @@ struct TLoadedProgram {
         auto* grid = w->findChild<TStringGrid*>(gridName);
         if (!grid) return false;
         QWidget* page = grid->parentWidget();
-        while (page && w->PagesParam->indexOf(page) < 0)
-            page = page->parentWidget();
+        while (page && w->PagesParam->indexOf(page) < 0) page = page->parentWidget();
         w->PagesParam->setCurrentWidget(page);
         grid->setFocus();
         grid->SetCurrentCell(col, row);
@@ -144,8 +142,7 @@ QStringList Picked(const QStringList& lines, const QStringList& heads) {
 // The command and index of each line ("ks1-", "ua03-"; a command without parameters is its line).
 QStringList Heads(const QStringList& lines) {
     QStringList heads;
-    for (const QString& line : lines)
-        heads.append(line.contains(u'-') ? line.left(line.indexOf(u'-') + 1) : line);
+    for (const QString& line : lines) heads.append(line.contains(u'-') ? line.left(line.indexOf(u'-') + 1) : line);
     return heads;
 }
 
@@ -173,8 +170,7 @@ class TestLoadedValues : public QObject {
 
 private slots:
     void cleanup() {
-        while (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
+        while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     }
 
     // Each file line, loaded, is written back the same after every page was shown and, where a cell is named,
@@ -190,24 +186,23 @@ private slots:
         QTest::newRow("balance code with a blank") << QStringList{u"cb1-48.*100 #"_s} << none;
         QTest::newRow("SMS alias with a blank") << QStringList{u"oa-Мой объект"_s} << none;
         QTest::newRow("APN with a tab") << QStringList{u"ga1-inter\tnet,ru"_s} << none;
-        QTest::newRow("GPRS login with DEL") << QStringList{u"gl2-us\x7f" u"er"_s} << none;
+        QTest::newRow("GPRS login with DEL") << QStringList{u"gl2-us\u007Fer"_s} << none;
         QTest::newRow("GPRS password with a tab") << QStringList{u"gp1-pa\tss"_s} << none;
         QTest::newRow("DNS name with a tab") << QStringList{u"gs1-host\tname,ru.10001"_s} << none;
-        QTest::newRow("user name with a blank") << QStringList{u"ua01-Ab Cd     .100000000000"_s}
-                                                << TCell{u"SG_Keys"_s, 1, 1};
-        QTest::newRow("duress user named !Double") << QStringList{u"ua02-!!Double  .200000000000"_s}
-                                                   << TCell{u"SG_Keys"_s, 1, 2};
-        QTest::newRow("code with letters beyond F") << QStringList{u"ua03-          .000000LKJIHG"_s}
-                                                    << TCell{u"SG_Keys"_s, 3, 3};
-        QTest::newRow("user type list") << QStringList{u"ua04-*Патрульн1.ABCDEF012345"_s}
-                                        << TCell{u"SG_Keys"_s, 2, 4};
-        QTest::newRow("zone name with № and brackets") << QStringList{u"la1-Зона №1 (вход)"_s}
-                                                       << TCell{u"SG_Shleifs"_s, 1, 1};
-        QTest::newRow("SMS phone with brackets") << QStringList{u"sn1-8.+7 (900) 111-22-33"_s}
-                                                 << TCell{u"SG_SMS"_s, 1, 1};
+        QTest::newRow("user name with a blank")
+            << QStringList{u"ua01-Ab Cd     .100000000000"_s} << TCell{u"SG_Keys"_s, 1, 1};
+        QTest::newRow("duress user named !Double")
+            << QStringList{u"ua02-!!Double  .200000000000"_s} << TCell{u"SG_Keys"_s, 1, 2};
+        QTest::newRow("code with letters beyond F")
+            << QStringList{u"ua03-          .000000LKJIHG"_s} << TCell{u"SG_Keys"_s, 3, 3};
+        QTest::newRow("user type list") << QStringList{u"ua04-*Патрульн1.ABCDEF012345"_s} << TCell{u"SG_Keys"_s, 2, 4};
+        QTest::newRow("zone name with № and brackets")
+            << QStringList{u"la1-Зона №1 (вход)"_s} << TCell{u"SG_Shleifs"_s, 1, 1};
+        QTest::newRow("SMS phone with brackets")
+            << QStringList{u"sn1-8.+7 (900) 111-22-33"_s} << TCell{u"SG_SMS"_s, 1, 1};
         QTest::newRow("SMS-К phone with blanks") << QStringList{u"su2-5.+7 900 1"_s} << TCell{u"SG_SMSK"_s, 1, 2};
-        QTest::newRow("SMS-К keys beyond the users") << QStringList{u"su1-3,251.+79001112233"_s}
-                                                     << TCell{u"SG_SMSK"_s, 2, 1};
+        QTest::newRow("SMS-К keys beyond the users")
+            << QStringList{u"su1-3,251.+79001112233"_s} << TCell{u"SG_SMSK"_s, 2, 1};
         QTest::newRow("call phone with blanks") << QStringList{u"dn1-4.+7 900 555"_s} << TCell{u"SG_GSM"_s, 1, 1};
     }
     void writtenAsLoaded() {
@@ -312,7 +307,8 @@ private slots:
         const QStringList heads = Heads(loaded);
         const QStringList written = Picked(saved, heads);
         for (qsizetype i = 0; i < heads.size(); ++i)
-            if (written.at(i) != expected.at(i)) qWarning("%s -> %s", qPrintable(expected.at(i)), qPrintable(written.at(i)));
+            if (written.at(i) != expected.at(i))
+                qWarning("%s -> %s", qPrintable(expected.at(i)), qPrintable(written.at(i)));
         QCOMPARE(written, Picked(expected, heads));
     }
 };

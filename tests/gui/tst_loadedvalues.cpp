@@ -292,8 +292,10 @@ private slots:
             {u"gs3-0,0,0,0.10001"_s, u"gs3-000,000,000,000.10001"_s},
             {u"gs4-10,0,0,1.20002"_s, u"gs4-010,000,000,001.20002"_s},
             {u"gs5-.1"_s, u"gs5-000,000,000,000.1"_s},
-            // the identifier and the key parts padded on the left to their digits, or cut to them
+            // the identifier and the key parts as upper-case hexadecimal digits, padded on the left to their
+            // length or cut to it
             {u"gi-1F"_s, u"gi-00000000001F"_s},
+            {u"gk1-a5a5a5a5a5a5a5a5"_s, u"gk1-A5A5A5A5A5A5A5A5"_s},
             {u"gk2-FFFFFFFFFFFFFFFFFF"_s, u"gk2-FFFFFFFFFFFFFFFF"_s},
             {u"gk3-0"_s, u"gk3-0000000000000000"_s},
             {u"gk4-1234"_s, u"gk4-0000000000001234"_s},

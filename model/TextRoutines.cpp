@@ -3,6 +3,7 @@
 #include "CommandTable.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -87,15 +88,23 @@ bool FormatGroups(std::string& text, const CharSet& allowed, char separator, cha
     return differs;
 }
 
-std::string KeyListText(const std::set<int>& keys) {
+namespace {
+
+std::string JoinedKeys(const std::set<int>& keys, int last) {
     std::string out;
     for (int key : keys) {
-        if (key < 1 || key > UserCount()) continue;
+        if (key < 1 || key > last) continue;
         if (!out.empty()) out += ',';
         out += std::to_string(key);
     }
     return out;
 }
+
+} // namespace
+
+std::string KeyListText(const std::set<int>& keys) { return JoinedKeys(keys, UserCount()); }
+
+std::string StoredKeyListText(const std::set<int>& keys) { return JoinedKeys(keys, std::numeric_limits<int>::max()); }
 
 std::string PadNumber(long long value, int width, char fill) {
     std::string digits = std::to_string(value);

@@ -20,6 +20,9 @@ bool FormatGroups(std::string& text, const CharSet& allowed, char separator, cha
 
 // Members 1..250 of a key set, ascending, joined by ",".
 std::string KeyListText(const std::set<int>& keys);
+// Every member of a key set from 1 up, also those beyond the users (a file may hold 251..255), ascending,
+// joined by ",": the set as stored.
+std::string StoredKeyListText(const std::set<int>& keys);
 // Decimal text of `value`, preceded by `fill` up to `width` characters.
 std::string PadNumber(long long value, int width, char fill);
 std::string ReplaceChar(std::string text, char from, char to);

@@ -135,9 +135,8 @@ int TPageKeys::Check_Code_Double(int user, const QString& code) const {
 }
 
 void TPageKeys::Keys_SaveName(int row, const QString& text) {
-    // Whatever reached the editor, the stored name holds only what the editor lets the user type: a "." would
-    // split the command line, a leading "!" or "*" would change the user's type.
-    Device().SetUserName(row, CellBytes(FilterClean(TEditFilter::EditText, text)));
+    // The editor's key filter has judged what the user typed or pasted; what the name held before stays.
+    Device().SetUserName(row, CellBytes(text));
     RedrawRow(row);
     RelabelKey(row);
 }
@@ -150,9 +149,9 @@ void TPageKeys::Keys_SaveType(int row, int code) {
 }
 
 void TPageKeys::Keys_SaveCode(int row, const QString& text) {
-    // The editor has no change filter: what was pasted into it is cleaned here, so that the stored code holds
-    // hexadecimal digits and asterisks only.
-    const std::string code = StoredKeyCode(CellBytes(FilterClean(TEditFilter::EditHexAndStar, text).toUpper()));
+    // The editor's key filter has judged what the user typed or pasted (also the pastes it cleans); the code's
+    // loaded characters stay.
+    const std::string code = StoredKeyCode(CellBytes(text.toUpper()));
     const int other = ::Check_Code_Double(Device(), 0, code);
     if (other != 0 && other != row) {
         ShowDoubleNotice(row, other);

@@ -126,9 +126,8 @@ void TPageSMS::Redraw_SMS() {
 void TPageSMS::UnLoad_SMS() {
     if (!SG_SMS) return;
     UnLoadTable();
-    // Whatever reached the field, the stored alias holds only what the field lets the user type: a "." would
-    // split the command line.
-    Device().SetDeviceName(CellBytes(FilterClean(TEditFilter::EditText, E_SMS_Name->text())));
+    // Stored as shown: the field's key filter has judged what the user typed or pasted into it.
+    Device().SetDeviceName(CellBytes(E_SMS_Name->text()));
     Device().SetSmsDuplicate(RB_SMS_ModeDouble->isChecked());
     Device().SetSmsEncoding(RB_SMS_Cyrillic->isChecked());
 }

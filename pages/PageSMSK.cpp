@@ -27,7 +27,9 @@ void TPageSMSK::Create_SMSK() {
                       .editor = TColumnEditor::CheckList,
                       .editorName = QStringLiteral("SMSK_SG_CLB_Keys"),
                       .hint = 912};
-    keys.text = [this](int row) { return CellText(KeyListText(Device().GetKeySmsKeys(row))); };
+    // The cell shows the set as stored, also key numbers beyond the users, which the check list has no item for:
+    // the user sees what the check complains about.
+    keys.text = [this](int row) { return CellText(StoredKeyListText(Device().GetKeySmsKeys(row))); };
     keys.saveChecked = [this](int row, const std::vector<int>& checked) {
         SMSK_SaveKeys(row, std::set<int>(checked.begin(), checked.end()));
     };

@@ -118,6 +118,12 @@ void TTablePage::CommitEditor(int col) {
     if (row < 1) return;
     if (auto* edit = qobject_cast<TSGEdit*>(editor)) {
         const QString value = edit->text();
+        // Left as it opened, the cell keeps its value exactly as loaded or stored: nothing is stored again.
+        if (value == edit->OpenedText()) {
+            edit->hide();
+            RedrawRow(row);
+            return;
+        }
         if (column.editor == TColumnEditor::Digit && column.saveNumber)
             column.saveNumber(row, value.isEmpty() ? 0 : value.toInt());
         else if (column.saveText)
@@ -130,7 +136,11 @@ void TTablePage::CommitEditor(int col) {
         if (position >= 1 && position <= int(types.size()) && column.saveNumber)
             column.saveNumber(row, types[size_t(position - 1)].code);
     } else if (auto* checks = qobject_cast<TSGCheckListBox*>(editor)) {
-        if (column.saveChecked) column.saveChecked(row, checks->CheckedItems());
+        // Marks as the cell's set text put them store nothing: members the list has no item for (a key number
+        // beyond the users) are kept until the user changes the set.
+        const std::vector<int> opened =
+            SetTextItems(grid_->Cells(col, row), QStringLiteral(","), checks->count(), QStringLiteral("-"));
+        if (column.saveChecked && checks->CheckedItems() != opened) column.saveChecked(row, checks->CheckedItems());
     }
     RedrawRow(row);
     // A check list stays open: its marks show what was stored.

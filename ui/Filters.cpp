@@ -15,6 +15,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 namespace {
 
 const TCodeSet& CodesOf(TEditFilter filter) {
@@ -183,20 +185,38 @@ private:
     bool forwarding_ = false;
 };
 
+// The change part judges what the user put into the text, never what was there before: a value given to the
+// field (a loaded value) is kept as it is, also where it holds characters the set refuses. A change made by
+// the user (the edit counts as modified; giving it a text or undoing back to that text does not) is compared
+// with the text before it; the characters it inserted are cleaned, and the caret goes just after the cleaned
+// insertion. A change that inserted nothing refused leaves text and caret alone.
 class TChangeFilter : public QObject {
 public:
-    TChangeFilter(QLineEdit* edit, TEditFilter filter) : QObject(edit), filter_(filter) {
-        // Every change ends with the caret after the last character, whether or not anything was removed.
-        connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString& text) {
-            const QString cleaned = FilterClean(filter_, text);
-            if (cleaned != text) edit->setText(cleaned);
-            edit->setCursorPosition(int(cleaned.size()));
+    TChangeFilter(QLineEdit* edit, TEditFilter filter) : QObject(edit), filter_(filter), before_(edit->text()) {
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] {
+            if (edit->isModified()) CleanInsertion(edit, edit->text());
+            before_ = edit->text();
         });
     }
     TEditFilter Filter() const { return filter_; }
 
 private:
+    void CleanInsertion(QLineEdit* edit, const QString& text) {
+        const qsizetype shorter = std::min(before_.size(), text.size());
+        qsizetype head = 0;
+        while (head < shorter && before_.at(head) == text.at(head)) ++head;
+        qsizetype tail = 0;
+        while (tail < shorter - head && before_.at(before_.size() - 1 - tail) == text.at(text.size() - 1 - tail))
+            ++tail;
+        const QString inserted = text.mid(head, text.size() - head - tail);
+        const QString cleaned = FilterClean(filter_, inserted);
+        if (cleaned == inserted) return;
+        edit->setText(text.left(head) + cleaned + text.right(tail));
+        edit->setCursorPosition(int(head + cleaned.size()));
+    }
+
     TEditFilter filter_;
+    QString before_; // the text before the edit being judged
 };
 
 } // namespace

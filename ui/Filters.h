@@ -2,8 +2,11 @@
 // Input filters shared by every page: which characters a field lets the user type. A character is judged by
 // its Windows-1251 code; a character the code page lacks is refused. The sets are the model's
 // (InputCharacterSets.h). Each filter has a key part (the keystroke is dropped silently when its character is
-// not in the set) and a change part (after any change of the text every character outside the set is
-// deleted, and the caret goes after the last character).
+// not in the set) and a change part (after any edit by the user, the characters it inserted that are outside
+// the set are deleted, and the caret goes just after what remains of the insertion).
+//
+// Filters judge only what the user types, pastes or drops: a value given to a field (setText, SetWholeText: a
+// value loaded from a file) is shown and kept as it is, refused characters included.
 //
 // Only characters are judged: editing keys (Delete, Backspace, Shift+Delete, the arrows, Home, End) and
 // shortcuts keep their meaning in every filtered field. Whatever is inserted into a field with a key filter,
@@ -45,8 +48,10 @@ void SetKeyFilter(QWidget* control, TEditFilter filter);
 // The key filter `control` carries, if any.
 std::optional<TEditFilter> KeyFilterOf(const QWidget* control);
 
-// Change part (the ..._Change handler): whenever the text changes, a refused character in it is deleted and
-// the caret is placed after the last character (also when nothing was deleted). A second call replaces it.
+// Change part (the ..._Change handler): whenever the user changes the text, a refused character among those
+// the change inserted is deleted and the caret is placed just after the cleaned insertion; characters that
+// were there before the change stay, and an edit that needed no cleaning keeps its caret where it left it.
+// A second call replaces it.
 void SetChangeFilter(QLineEdit* edit, TEditFilter filter);
 std::optional<TEditFilter> ChangeFilterOf(const QLineEdit* edit);
 

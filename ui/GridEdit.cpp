@@ -113,6 +113,7 @@ void SG_Open_Edit(TStringGrid* grid) {
 
     if (auto* edit = qobject_cast<TSGEdit*>(editor)) {
         SetWholeText(edit, tuned.isEmpty() ? cell : tuned);
+        edit->SetOpenedText(edit->text());
         Present(grid, edit, rect);
         edit->selectAll();
     } else if (auto* list = qobject_cast<TSGComboBox*>(editor)) {
@@ -164,29 +165,35 @@ QString SG_Edit_Tune(int tag, QWidget* editor, int column, int row) {
     return found == TuneHooks().end() ? QString() : found->second(editor, column, row);
 }
 
-void Set_CheckListBox(const QString& text, const QString& separator, QListWidget* list, const QString& rangeMark) {
-    if (!list) return;
-    const int count = list->count();
-    for (int i = 0; i < count; ++i)
-        list->item(i)->setCheckState(Qt::Unchecked);
-    if (separator.isEmpty()) return;
-    auto check = [&](int n) {
-        if (n >= 1 && n <= count) list->item(n - 1)->setCheckState(Qt::Checked);
+std::vector<int> SetTextItems(const QString& text, const QString& separator, int count, const QString& rangeMark) {
+    std::vector<bool> marked(size_t(std::max(count, 0)), false);
+    auto mark = [&](int n) {
+        if (n >= 1 && n <= count) marked[size_t(n - 1)] = true;
     };
-    QString rest = text + separator;
+    QString rest = separator.isEmpty() ? QString() : text + separator;
     while (!rest.isEmpty()) {
         const qsizetype end = rest.indexOf(separator);
         const QString piece = rest.left(end);
         if (piece.isEmpty()) break;
-        const qsizetype mark = rangeMark.isEmpty() ? -1 : piece.indexOf(rangeMark);
-        if (mark > 0) {
-            const int first = piece.left(mark).trimmed().toInt();
-            const int last = std::min(piece.mid(mark + rangeMark.size()).trimmed().toInt(), count);
-            for (int n = std::max(first, 1); n <= last; ++n)
-                check(n);
+        const qsizetype at = rangeMark.isEmpty() ? -1 : piece.indexOf(rangeMark);
+        if (at > 0) {
+            const int first = piece.left(at).trimmed().toInt();
+            const int last = std::min(piece.mid(at + rangeMark.size()).trimmed().toInt(), count);
+            for (int n = std::max(first, 1); n <= last; ++n) mark(n);
         } else {
-            check(piece.trimmed().toInt());
+            mark(piece.trimmed().toInt());
         }
         rest = rest.mid(end + separator.size());
     }
+    std::vector<int> items;
+    for (int n = 1; n <= count; ++n)
+        if (marked[size_t(n - 1)]) items.push_back(n);
+    return items;
+}
+
+void Set_CheckListBox(const QString& text, const QString& separator, QListWidget* list, const QString& rangeMark) {
+    if (!list) return;
+    const int count = list->count();
+    for (int i = 0; i < count; ++i) list->item(i)->setCheckState(Qt::Unchecked);
+    for (int n : SetTextItems(text, separator, count, rangeMark)) list->item(n - 1)->setCheckState(Qt::Checked);
 }

@@ -10,6 +10,7 @@
 #include "StringGrid.h"
 
 #include <functional>
+#include <vector>
 
 // Editors, created hidden with a yellow background, registered in the column's header cell:
 // text edit (filter EditText), digit edit (EditDigital, text cleaned on change), hexadecimal edit (EditHex,
@@ -51,3 +52,5 @@ QString SG_Edit_Tune(int tag, QWidget* editor, int column, int row);
 // Loads a set text ("1,3-5") into a check list: clears every check mark, then checks each single number n
 // (when the list has n items) and each range a-b (the items a..b that exist; nothing when b < a).
 void Set_CheckListBox(const QString& text, const QString& separator, QListWidget* list, const QString& rangeMark);
+// The items (1-based, ascending) a set text checks in a list of `count` items, as Set_CheckListBox checks them.
+std::vector<int> SetTextItems(const QString& text, const QString& separator, int count, const QString& rangeMark);

@@ -74,6 +74,10 @@ class TSGEdit : public QLineEdit, public TSGEditorBase {
 public:
     TSGEdit(TStringGrid* grid, int column);
 
+    // The text the editor showed when it was last opened: left with this text, the cell was not changed.
+    const QString& OpenedText() const { return openedText_; }
+    void SetOpenedText(const QString& text) { openedText_ = text; }
+
 signals:
     void Exit();
 
@@ -83,6 +87,9 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+
+private:
+    QString openedText_;
 };
 
 class TSGComboBox : public QComboBox, public TSGEditorBase {

@@ -248,44 +248,65 @@ private slots:
             break;
         }
         QCOMPARE(w.edit->text(), expected);
-        if (cleaned) QCOMPARE(w.edit->cursorPosition(), int(expected.size()));
+        // The caret stays where the edit left it: at the start after Delete there, after the insertion else.
+        QCOMPARE(w.edit->cursorPosition(), action == Delete ? 0 : int(expected.size()));
     }
 
-    // After every change of a cleaned field the caret goes after the last character, also when nothing had
-    // to be removed; a field with a key filter only keeps its caret where the typing left it.
-    void caretAfterAChange_data() {
+    // The caret stays where the edit left it, in every kind of filtered field; a change that had characters
+    // removed puts it just after what remains of the insertion. A value given to the field keeps the
+    // characters the set refuses: typing next to them judges the typed characters alone. `keys`: characters
+    // typed one by one; "<" Home, ">" the right arrow, "~" Delete, "\b" Backspace, "^" Ctrl+V of the clipboard "1a2".
+    void caretStaysWhereTheEditLeftIt_data() {
         QTest::addColumn<int>("filter");
-        QTest::addColumn<bool>("cleaned");
-        QTest::addColumn<int>("key");
-        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("parts"); // "key", "change" or "both"
+        QTest::addColumn<QString>("value"); // given to the field before the keys
+        QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<int>("caret");
-        QTest::newRow("digits, typed in the middle") << 3 << true << int(Qt::Key_unknown) << u"5"_s << u"1523"_s << 4;
-        QTest::newRow("phone, typed in the middle") << 2 << true << int(Qt::Key_unknown) << u"+"_s << u"1+23"_s << 4;
-        QTest::newRow("digits, backspace in the middle")
-            << 3 << true << int(Qt::Key_Backspace) << QString() << u"23"_s << 2;
-        QTest::newRow("key filter only, typed in the middle")
-            << 1 << false << int(Qt::Key_unknown) << u"5"_s << u"1523"_s << 2;
+        QTest::newRow("time editor: 90, Home, Delete, 4") << 3 << u"both"_s << QString() << u"90<~4"_s << u"40"_s << 1;
+        QTest::newRow("key field: Home and three Deletes")
+            << 0 << u"both"_s << u"abcdef"_s << u"<~~~"_s << u"def"_s << 0;
+        QTest::newRow("phone: typed in the middle") << 2 << u"both"_s << u"123"_s << u"<>+"_s << u"1+23"_s << 2;
+        QTest::newRow("digits: Backspace in the middle")
+            << 3 << u"both"_s << u"1234"_s << u"<~~5\b6"_s << u"634"_s << 1;
+        QTest::newRow("text, key filter only: typed after Home")
+            << 1 << u"key"_s << u"bc"_s << u"<a"_s << u"abc"_s << 1;
+        QTest::newRow("digits, change filter only: paste cleaned in the middle")
+            << 3 << u"change"_s << u"90"_s << u"<~9^"_s << u"9120"_s << 3;
+        QTest::newRow("loaded refused characters stay when typing after them")
+            << 0 << u"both"_s << u"Ключ-Ёлка,2026"_s << u">!я"_s << u"Ключ-Ёлка,2026я"_s << 15;
+        QTest::newRow("loaded refused characters stay when deleting before them")
+            << 4 << u"both"_s << u"AxZ"_s << u"<~"_s << u"xZ"_s << 0;
     }
-    void caretAfterAChange() {
+    void caretStaysWhereTheEditLeftIt() {
         QFETCH(int, filter);
-        QFETCH(bool, cleaned);
-        QFETCH(int, key);
-        QFETCH(QString, typed);
+        QFETCH(QString, parts);
+        QFETCH(QString, value);
+        QFETCH(QString, keys);
         QFETCH(QString, expected);
         QFETCH(int, caret);
         TEditWindow w;
         QVERIFY(w.Ready());
-        if (cleaned)
-            SetEditFilter(w.edit, kFilters[filter]);
-        else
-            SetKeyFilter(w.edit, kFilters[filter]);
-        w.edit->setText(u"123"_s);
-        w.edit->setCursorPosition(1);
-        if (key == Qt::Key_Backspace)
-            QTest::keyClick(w.edit, Qt::Key_Backspace);
-        else
-            Type(w.edit, typed);
+        if (parts != u"change"_s) SetKeyFilter(w.edit, kFilters[filter]);
+        if (parts != u"key"_s) SetChangeFilter(w.edit, kFilters[filter]);
+        SetWholeText(w.edit, value);
+        QCOMPARE(w.edit->text(), value);
+        w.edit->end(false);
+        QApplication::clipboard()->setText(u"1a2"_s);
+        for (QChar key : keys) {
+            if (key == u'<')
+                QTest::keyClick(w.edit, Qt::Key_Home);
+            else if (key == u'>')
+                QTest::keyClick(w.edit, Qt::Key_Right);
+            else if (key == u'~')
+                SendKey(w.edit, Qt::Key_Delete, u"\x7f"_s);
+            else if (key == u'\b')
+                QTest::keyClick(w.edit, Qt::Key_Backspace);
+            else if (key == u'^')
+                SendKey(w.edit, Qt::Key_V, u"\x16"_s, Qt::ControlModifier);
+            else
+                Type(w.edit, QString(key));
+        }
         QCOMPARE(w.edit->text(), expected);
         QCOMPARE(w.edit->cursorPosition(), caret);
     }

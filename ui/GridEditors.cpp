@@ -265,7 +265,11 @@ bool TSGComboBox::eventFilter(QObject* watched, QEvent* event) {
     // The user acts in the list: its next close-up is theirs.
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::KeyPress)
         reopen_ = 0;
-    if (type == QEvent::MouseButtonRelease) mouseReleasing_ = true;
+    if (type == QEvent::MouseButtonRelease && !mouseReleasing_) {
+        // Holds while the release is being handled: a release that closes nothing leaves nothing behind.
+        mouseReleasing_ = true;
+        QTimer::singleShot(0, this, [this] { mouseReleasing_ = false; });
+    }
     return QComboBox::eventFilter(watched, event);
 }
 

@@ -1,6 +1,7 @@
 #include "Form2.h"
 
 #include "ButtonPictures.h"
+#include "DialogActivation.h"
 #include "FormConfig.h"
 #include "FormError.h"
 #include "FormOk.h"
@@ -74,15 +75,15 @@ void TForm2::FormCreate() {
     // The pages in tab order; each builds its controls when it is first shown or needed (TPage::BuildPage).
     pages_ = pageFactory_(*this, PagesParam);
     for (TPage* page : pages_) {
-        const int index = PagesParam->addTab(page, page->Caption());
-        PagesParam->setTabVisible(index, page->PageVisible());
-        // Ctrl+Tab of the page control skips disabled pages only: a hidden page is disabled too.
-        PagesParam->setTabEnabled(index, page->PageVisible());
+        ShowPageTab(PagesParam->addTab(page, page->Caption()), page->PageVisible());
     }
     // The status line is the window's; the common page only hosts it.
     if (TPage* host = Page(QStringLiteral("Tab_Common")); host || !pages_.isEmpty())
         StaticTextStatus = new TStatusLine(host ? host : pages_.first());
     CreateDebugPage();
+    CreateWindowKeys();
+    // Every modal dialog gives the activation back to the window it stood over when it closes.
+    ReturnActivationAfterDialogs(this);
     connect(PagesParam, &QTabWidget::currentChanged, this, &TForm2::Tab_Show);
 
     // Tooltips on or off, and the hints of the buttons, the open list and the tabs.
@@ -152,9 +153,7 @@ void TForm2::CreateDebugPage() {
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    const int index = PagesParam->addTab(TabDebug, QStringLiteral("Текст"));
-    PagesParam->setTabVisible(index, false);
-    PagesParam->setTabEnabled(index, false);
+    ShowPageTab(PagesParam->addTab(TabDebug, QStringLiteral("Текст")), false);
 }
 
 void TForm2::CreateRunObjects() {
@@ -215,21 +214,6 @@ bool TForm2::Check_All(bool flag) {
         if (!result) break;
     }
     return result;
-}
-
-void TForm2::GotoItem(TPage* page, QWidget* control) {
-    const int target = PagesParam->indexOf(page);
-    if (target >= 0 && PagesParam->isTabVisible(target)) {
-        // Forward through the visible pages, wrapping round, until the page is the active one.
-        const int count = PagesParam->count();
-        int index = PagesParam->currentIndex();
-        for (int steps = 0; index != target && steps < count; ++steps) {
-            do index = (index + 1) % count;
-            while (!PagesParam->isTabVisible(index));
-            PagesParam->setCurrentIndex(index);
-        }
-    }
-    if (control) control->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm2::RememberFocus(int slot, QWidget* control) {

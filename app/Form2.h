@@ -75,6 +75,9 @@ public:
     void ButtonVisible(bool pageMode);
     // The caption rule: the prefix, then the file name exactly as given (nothing for no file).
     void SetCaptionFile(const QString& fileName);
+    // Turns to the next (+1) or previous (-1) page that can be seen, wrapping round; nothing in list mode.
+    // An open in-cell editor is closed first, which stores its value.
+    void SwitchPage(int direction);
 
     TPage* Page(const QString& name) const;
     TPage* Page(TPageId id) const;
@@ -147,6 +150,10 @@ private:
     void CreateButtons();
     void CreateListMode();
     void CreateDebugPage();
+    // Page switching from any control: Ctrl+Tab and Ctrl+PgDn forward, Ctrl+Shift+Tab and Ctrl+PgUp back.
+    void CreateWindowKeys();
+    // A page's tab is shown or not; a tab not shown can be reached by no key, click or wheel either.
+    void ShowPageTab(int index, bool shown);
     void CreateRunObjects();
     void FormShow();
     QString StartUpFileArgument();

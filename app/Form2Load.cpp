@@ -91,8 +91,7 @@ QString TForm2::StartUpFileArgument() {
     QFont mono(QStringLiteral("Courier New"));
     mono.setStyleHint(QFont::TypeWriter);
     Memo1->setFont(mono);
-    PagesParam->setTabVisible(PagesParam->indexOf(TabDebug), true);
-    PagesParam->setTabEnabled(PagesParam->indexOf(TabDebug), true);
+    ShowPageTab(PagesParam->indexOf(TabDebug), true);
     return arguments_.size() > 1 ? arguments_.at(1) : QString();
 }
 

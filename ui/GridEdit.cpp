@@ -145,10 +145,7 @@ void SG_SelectCell(TStringGrid* grid) {
     if (grid->isVisible()) grid->setFocus(Qt::OtherFocusReason);
     for (QWidget* editor : grid->Editors()) {
         if (!editor->isVisible()) continue;
-        if (auto* list = qobject_cast<TSGComboBox*>(editor); list && list->view()->isVisible()) {
-            list->BeginOpening();
-            list->hidePopup();
-        }
+        if (auto* list = qobject_cast<TSGComboBox*>(editor); list && list->view()->isVisible()) list->CloseList();
         editor->hide();
     }
 }

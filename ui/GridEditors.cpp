@@ -248,6 +248,29 @@ TSGComboBox::TSGComboBox(TStringGrid* grid, int column)
     setItemDelegate(new TSGListDelegate(this, grid));
     Paint(this, kEditorColour);
     connect(this, &QComboBox::highlighted, this, &TSGComboBox::ShowDescription);
+    // The list, its frame and its items: where the presses, keys and releases of the dropped-down list go.
+    for (QObject* part : {static_cast<QObject*>(view()->window()), static_cast<QObject*>(view()),
+                          static_cast<QObject*>(view()->viewport())})
+        part->installEventFilter(this);
+}
+
+void TSGComboBox::CloseList() {
+    ++opening_;
+    reopen_ = 0;
+    hidePopup();
+}
+
+bool TSGComboBox::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    // The user acts in the list: its next close-up is theirs.
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::KeyPress)
+        reopen_ = 0;
+    if (type == QEvent::MouseButtonRelease && !mouseReleasing_) {
+        // Holds while the release is being handled: a release that closes nothing leaves nothing behind.
+        mouseReleasing_ = true;
+        QTimer::singleShot(0, this, [this] { mouseReleasing_ = false; });
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 void TSGComboBox::DropDownSoon() {
@@ -263,12 +286,19 @@ void TSGComboBox::showPopup() {
 }
 
 void TSGComboBox::hidePopup() {
+    const bool byRelease = std::exchange(mouseReleasing_, false);
+    if (reopen_ > 0 && byRelease && isVisible() && view()->isVisible()) {
+        // The release of the double click that opened the editor: the list stays down.
+        --reopen_;
+        return;
+    }
+    reopen_ = 0;
     QComboBox::hidePopup();
     HideDescription();
     if (!isVisible()) return; // the editor itself is being hidden
-    // The list is dropped down only after the opening event has been handled (DropDownSoon), so nothing but
-    // the user closes it: its first close-up ends the editing. What follows waits until the list has reported
-    // the chosen item; a later opening of the editor makes it void.
+    // The list is dropped down only after the opening event has been handled (DropDownSoon), so past the
+    // release of an opening double click nothing but the user closes it: this close-up ends the editing. What
+    // follows waits until the list has reported the chosen item; a later opening of the editor makes it void.
     const int opening = opening_;
     QTimer::singleShot(0, this, [this, opening] {
         if (opening == opening_ && isVisible() && !view()->isVisible()) SG_CloseEdit(this);

@@ -6,7 +6,8 @@
 // Closing: Enter and Esc give the focus back to the grid and hide the editor; Esc does not cancel. Whenever
 // the editor loses the focus to anything but its own pop-ups, it emits Exit(), the column's commit: the page
 // stores the editor's value then. A mouse click outside an open edit or check list closes it the same way.
-// The drop-down list drops down as soon as it takes the focus; closing its list closes the editor.
+// The drop-down list drops down as soon as it takes the focus; closing its list closes the editor, except
+// the close-up that the release of an opening double click causes.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -97,8 +98,14 @@ class TSGComboBox : public QComboBox, public TSGEditorBase {
 public:
     TSGComboBox(TStringGrid* grid, int column);
 
-    // Starts a new opening of the editor: what an earlier opening left pending becomes void.
-    void BeginOpening() { ++opening_; }
+    // Starts a new opening of the editor: what an earlier opening left pending becomes void, and the one-shot
+    // reopen counter is set to 1.
+    void BeginOpening() {
+        ++opening_;
+        reopen_ = 1;
+    }
+    // Closes the list for good (another cell is being selected): nothing pending, no reopening.
+    void CloseList();
 
     // Drops the list down once the event that opened the editor has been handled.
     void DropDownSoon();
@@ -114,12 +121,18 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowDescription(int item);
     void HideDescription();
 
     int opening_ = 0;
+    // One-shot reopen counter: the list that drops down on opening survives its first close-up when the
+    // release of the double click that opened the editor is what closes it. The user's first press or key
+    // in the list spends it.
+    int reopen_ = 0;
+    bool mouseReleasing_ = false; // a mouse button is being released over the dropped-down list
 };
 
 class TSGCheckListBox : public QListWidget, public TSGEditorBase {

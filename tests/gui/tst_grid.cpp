@@ -381,8 +381,13 @@ private slots:
         w.Select(cType, 2);
         QTest::mouseDClick(w.grid->viewport(), Qt::LeftButton, {}, w.CellCentre(cType, 2));
         QTRY_VERIFY(PopupShown(w.type));
+        // The release of the double click comes after the list has dropped down; the platform hands it to
+        // the open list.
+        QTest::mouseRelease(w.page.windowHandle(), Qt::LeftButton, {},
+                            w.page.mapFromGlobal(w.grid->viewport()->mapToGlobal(w.CellCentre(cType, 2))));
         QTest::qWait(50);
         QVERIFY(PopupShown(w.type));
+        QVERIFY(w.type->isVisible());
         QCOMPARE(w.exits, 0);
         QTest::keyClick(w.type->view(), Qt::Key_Down);
         QTest::keyClick(w.type->view(), Qt::Key_Down);

@@ -37,19 +37,6 @@ void SendKey(QWidget* target, Qt::Key key, const QString& text, Qt::KeyboardModi
     QTest::sendKeyEvent(QTest::Release, target, key, text, modifiers);
 }
 
-// Drops `text` from another application at the end of the edit's text.
-bool DropText(QLineEdit* edit, const QString& text) {
-    QMimeData mime;
-    mime.setText(text);
-    const QPointF at(edit->width() - 4, edit->height() / 2);
-    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(edit, &enter);
-    if (!enter.isAccepted()) return false;
-    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(edit, &drop);
-    return drop.isAccepted();
-}
-
 enum TAction { Delete, ShiftDelete, ContextPaste, CtrlV, ShiftInsert, Drop };
 
 struct TEditWindow {

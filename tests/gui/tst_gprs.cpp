@@ -260,7 +260,7 @@ private slots:
 
     // An address typed the usual way or pasted is stored as that address: a group typed short is a number,
     // padded on the left. Typed after clearing the field, typed over the shown address from its start (Home),
-    // or pasted with the caret at the start: Ctrl+V, Shift+Insert or the context menu.
+    // or pasted with the caret at the start: Ctrl+V, Shift+Insert, the context menu or a drop.
     void enteredAddresses_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("input");
@@ -294,6 +294,8 @@ private slots:
             {"Ctrl+V", u"1000.1.1.1"_s, before},
             {"Shift+Insert", u"192.168.0.1"_s, u"192.168.000.001"_s},
             {"menu", u"192.168.0.1"_s, u"192.168.000.001"_s},
+            {"drop", u"10.0.0.1"_s, u"010.000.000.001"_s},
+            {"drop", u"host.example.org"_s, before},
         };
         for (const auto& row : rows) {
             QString stored = row.shown;
@@ -328,8 +330,10 @@ private slots:
                     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
                 else if (how == u"Shift+Insert"_s)
                     QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
-                else
+                else if (how == u"menu"_s)
                     QVERIFY(PasteFromContextMenu(edit));
+                else
+                    DropText(edit, input);
             }
         }
         p.Port(1)->setFocus(); // leaving the field shows the address as it is stored

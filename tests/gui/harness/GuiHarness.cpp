@@ -11,10 +11,12 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -159,6 +161,18 @@ void TypeText(QWidget* target, const QString& text) {
         QTest::sendKeyEvent(QTest::Press, target, key, QString(ch), Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, target, key, QString(ch), Qt::NoModifier);
     }
+}
+
+bool DropText(QLineEdit* edit, const QString& text) {
+    QMimeData mime;
+    mime.setText(text);
+    const QPointF at(edit->width() - 4, edit->height() / 2);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &drop);
+    return drop.isAccepted();
 }
 
 bool PasteFromContextMenu(QLineEdit* edit) {

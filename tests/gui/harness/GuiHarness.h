@@ -96,5 +96,8 @@ void RetypeField(QLineEdit* edit, const QString& text);
 // did not appear.
 bool PasteFromContextMenu(QLineEdit* edit);
 
+// Drops `text` from another application at the end of the edit's text; whether the drop was accepted.
+bool DropText(QLineEdit* edit, const QString& text);
+
 // Visible texts and buttons of a widget, as TDialogSeen records them.
 TDialogSeen Describe(QWidget* dialog);

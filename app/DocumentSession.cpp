@@ -52,7 +52,7 @@ void TDocumentSession::Adopt(const QString& fileName, TConfigFileKind kind, std:
 
 void TDocumentSession::LoadDefaultConfiguration() {
     SetText(std::string());
-    ReadConfigText(device_, text_, std::string(), *lexer_, scratchCommand_);
+    device_.LoadDefaults();
     fileName_.clear();
     fileKind_.reset();
 }

@@ -82,7 +82,8 @@ public:
     [[nodiscard]] TLoadResult OpenFile(const QString& fileName, const QString& key, IKeySource& keys);
     [[nodiscard]] TLoadResult OpenPlainFile(const QString& fileName);
     [[nodiscard]] TLoadResult OpenEncryptedFile(const QString& fileName, QString key, IKeySource& keys);
-    // The defaults as the reader gives them for an empty text; no file name, no text.
+    // A fresh configuration: the command table's defaults, the same as the reset gives (an empty text read
+    // would name the version "??????"); no file name, no text.
     void LoadDefaultConfiguration();
     // The reset: the command table's defaults (version text included) and no file name; the text the last
     // file carried stays on show.

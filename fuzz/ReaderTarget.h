@@ -13,18 +13,10 @@ inline int FuzzReader(const uint8_t* data, size_t size) {
     T_Command_DEVICE config;
     ReadConfigText(config, bytes, "");
     ReadConfigText(config, TextBoxForm(bytes), "k");
-    std::vector<std::string> lines;
-    WriteConfigText(config, lines);
-    // A written file reads back to the same lines, except the version and the file keys, whose text gains
-    // a blank after every dot at each pass.
+    // A written file reads back to the same bytes.
+    const std::string written = ConfigFileBytes(config);
     T_Command_DEVICE again;
-    ReadConfigText(again, JoinFileLines(lines), "");
-    std::vector<std::string> second;
-    WriteConfigText(again, second);
-    if (second.size() != lines.size()) __builtin_trap();
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const bool textKind = i == 0 || i == 2 || i == 3; // Solanik, ks2, ks1
-        if (!textKind && second[i] != lines[i]) __builtin_trap();
-    }
+    ReadConfigText(again, TextBoxForm(written), "");
+    if (ConfigFileBytes(again) != written) __builtin_trap();
     return 0;
 }

@@ -143,6 +143,8 @@ private:
         }
     }
 
+    // A text value is the line's words joined by its dots as they stand: in text mode a word keeps its own
+    // blanks, commas and dashes, so a value written by the program reads back to the same text.
     bool TextOne() {
         std::string value;
         const auto& first = Next(LexMode::Normal);
@@ -151,12 +153,18 @@ private:
             scratch_.SetStr(1, {});
             return true;
         }
+        // Without "-" the first word or number starts the value; the blank that ended it was consumed with it
+        // and comes back between it and a word that follows at once.
+        bool blankAfterStart = first.GetKind() == LexKind::Word || first.GetKind() == LexKind::Number;
         if (first.GetKind() != LexKind::Dash) value = first.GetText();
         for (;;) {
             const auto& lx = Next(LexMode::Text);
+            const bool blank = blankAfterStart;
+            blankAfterStart = false;
             switch (lx.GetKind()) {
             case LexKind::Word:
-                value += ' ' + lx.GetText();
+                if (blank) value += ' ';
+                value += lx.GetText();
                 break;
             case LexKind::Dot:
                 value += '.';
@@ -350,6 +358,8 @@ void ParseCommands(T_Command_DEVICE& config, TLexPipe& lexer, T_Command& scratch
         scratch.Reset();
     }
 
+    // The header stands in for a missing version line trimmed, as the version line it is written as reads.
+    header = Trim(header);
     if (header.empty()) header = "??????";
     if (config.GetVersion().empty()) config.SetVersion(header);
 }

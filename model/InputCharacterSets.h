@@ -31,11 +31,14 @@ inline constexpr TCodeSet kEditPhoneNumberCodes{{0x08, 0x08}, {0x23, 0x23}, {0x2
 inline constexpr TCodeSet kEditDigitalCodes{{0x08, 0x08}, {0x30, 0x39}};
 inline constexpr TCodeSet kEditHexCodes{{0x08, 0x08}, {0x30, 0x39}, {0x41, 0x46}, {0x61, 0x66}};
 inline constexpr TCodeSet kEditHexAndStarCodes{{0x08, 0x08}, {0x2A, 0x2A}, {0x30, 0x39}, {0x41, 0x46}, {0x61, 0x66}};
-// Every code from the space up but "." (it would end the value in the file), ";" (it would start a comment)
-// and DEL: a word value stored as typed.
-inline constexpr TCodeSet kEditWordCodes{{0x08, 0x08}, {0x20, 0x2D}, {0x2F, 0x3A}, {0x3C, 0x7E}, {0x80, 0xFF}};
-// The same with ".": a name the page stores with "," in place of ".".
-inline constexpr TCodeSet kEditDottedWordCodes{{0x08, 0x08}, {0x20, 0x3A}, {0x3C, 0x7E}, {0x80, 0xFF}};
+// Every code from the space up but "$" (the reader takes it for a separator and drops it), "." (it would end
+// the value in the file), ";" (it would start a comment) and DEL: a word value stored as typed.
+inline constexpr TCodeSet kEditWordCodes{{0x08, 0x08}, {0x20, 0x23}, {0x25, 0x2D},
+                                         {0x2F, 0x3A}, {0x3C, 0x7E}, {0x80, 0xFF}};
+// The same with "." but without ",": a name the page stores with "," in place of "." and shows with "." in
+// place of ",", so a typed "," would come back as ".".
+inline constexpr TCodeSet kEditDottedWordCodes{{0x08, 0x08}, {0x20, 0x23}, {0x25, 0x2B},
+                                               {0x2D, 0x3A}, {0x3C, 0x7E}, {0x80, 0xFF}};
 
 // The key of an encrypted configuration file, as the key dialog lets it be typed: the EditTextSpace set.
 inline constexpr const TCodeSet& kFileKeyCodes = kEditTextSpaceCodes;

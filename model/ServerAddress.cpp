@@ -18,6 +18,29 @@ std::string ServerIpForDisplay(const std::string& address) { return IpGroups(add
 
 std::string ServerIpForStore(const std::string& address) { return IpGroups(address, ','); }
 
+std::optional<std::string> DottedIpGroups(std::string_view text, char separator) {
+    constexpr size_t kGroups = 4;
+    constexpr size_t kDigits = 3;
+    std::string groups[kGroups];
+    size_t group = 0;
+    for (char c : text) {
+        if (c == '.' || c == ',') {
+            if (++group == kGroups) return std::nullopt;
+        } else if (IsDigit(c) && groups[group].size() < kDigits) {
+            groups[group] += c;
+        } else {
+            return std::nullopt;
+        }
+    }
+    std::string address;
+    for (size_t i = 0; i < kGroups; ++i) {
+        if (i > 0) address += separator;
+        address.append(kDigits - groups[i].size(), '0');
+        address += groups[i];
+    }
+    return address;
+}
+
 std::string ServerDnsForDisplay(const std::string& stored) { return ReplaceChar(stored, ',', '.'); }
 
 std::string ServerDnsForStore(const std::string& shown) {

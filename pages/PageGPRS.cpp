@@ -3,6 +3,7 @@
 #include "Filters.h"
 #include "FocusHooks.h"
 #include "Help.h"
+#include "IpEdit.h"
 #include "PageControls.h"
 #include "PageMode.h"
 #include "QtText.h"
@@ -26,9 +27,6 @@ const QColor kMaroon{128, 0, 0};
 const QColor kGrey{128, 128, 128};
 const char* const kCaptionColourProperty = "k2mxCaptionColour";
 
-// Four groups of three optional digits, blanks shown as "0" (read with displayText(): a blank "0" makes
-// text() drop every "0").
-const QString kIpMask = QStringLiteral("000.000.000.000;0");
 const QString kZeroIp = QStringLiteral("000.000.000.000");
 
 // Restores a flag when the scope ends.
@@ -145,9 +143,10 @@ void TPageGPRS::CreateServers(int sim) {
         RB_GPRS_DNS_Server[i] = new QRadioButton(QStringLiteral("DNS"), box);
         RB_GPRS_DNS_Server[i]->setObjectName(QStringLiteral("RB_GPRS_DNS_Server") + n);
         RB_GPRS_DNS_Server[i]->setGeometry(8, 56, 52, 24);
-        E_GPRS_IP_Server[i] = CreatePageEdit(box, QStringLiteral("E_GPRS_IP_Server") + n, 15, QRect(60, 20, 136, 26));
+        E_GPRS_IP_Server[i] = new TIpEdit(box);
+        E_GPRS_IP_Server[i]->setObjectName(QStringLiteral("E_GPRS_IP_Server") + n);
+        E_GPRS_IP_Server[i]->setGeometry(60, 20, 136, 26);
         E_GPRS_IP_Server[i]->setFont(fixed);
-        E_GPRS_IP_Server[i]->setInputMask(kIpMask);
         E_GPRS_DNS_Server[i] =
             CreatePageEdit(box, QStringLiteral("E_GPRS_DNS_Server") + n, 255, QRect(60, 54, 272, 26));
         SetEditFilter(E_GPRS_DNS_Server[i], TEditFilter::EditDottedWord);
@@ -211,13 +210,15 @@ void TPageGPRS::FillControlTable() {
         for (const auto* column : {&RB_GPRS_IP_Server, &RB_GPRS_DNS_Server})
             for (size_t e = 0; e < 3; ++e) add((*column)[sim * 3 + e]);
         for (size_t e = 0; e < 3; ++e) add(L_GPRS_Port[sim * 3 + e]);
-        for (const auto* column : {&E_GPRS_Port, &E_GPRS_IP_Server, &E_GPRS_DNS_Server})
-            for (size_t e = 0; e < 3; ++e) add((*column)[sim * 3 + e]);
+        for (size_t e = 0; e < 3; ++e) add(E_GPRS_Port[sim * 3 + e]);
+        for (size_t e = 0; e < 3; ++e) add(E_GPRS_IP_Server[sim * 3 + e]);
+        for (size_t e = 0; e < 3; ++e) add(E_GPRS_DNS_Server[sim * 3 + e]);
     }
     add(CB_GPRS_Equal);
     add(L_GPRS_Equal1);
     add(L_GPRS_Equal2);
-    for (const auto* column : {&E_GPRS_IP_Server, &E_GPRS_DNS_Server, &E_GPRS_Port})
+    for (QLineEdit* e : E_GPRS_IP_Server) add(e);
+    for (const auto* column : {&E_GPRS_DNS_Server, &E_GPRS_Port})
         for (QLineEdit* e : *column) add(e);
     for (const auto* column : {&RB_GPRS_IP_Server, &RB_GPRS_DNS_Server})
         for (QRadioButton* rb : *column) add(rb);
@@ -287,7 +288,7 @@ void TPageGPRS::Unload_GPRS_Server(int sim) {
     for (int entry = 1; entry <= 3; ++entry) {
         const size_t i = size_t((sim - 1) * 3 + entry - 1);
         if (RB_GPRS_IP_Server[i]->isChecked())
-            d.SetServerAddress(sim, entry, ServerIpForStore(ToCp1251(E_GPRS_IP_Server[i]->displayText())));
+            d.SetServerAddress(sim, entry, ServerIpForStore(ToCp1251(E_GPRS_IP_Server[i]->Address())));
         else
             d.SetServerAddress(sim, entry, ServerDnsForStore(ToCp1251(E_GPRS_DNS_Server[i]->text())));
         d.SetServerPort(sim, entry, EditNumber(E_GPRS_Port[i]));
@@ -391,7 +392,7 @@ void TPageGPRS::Event_GPRS_ServerChange() {
     TFlagScope mirroring(mirroring_);
     for (size_t i = 0; i < 3; ++i) {
         if (E_GPRS_IP_Server[i + 3]->displayText() != E_GPRS_IP_Server[i]->displayText())
-            E_GPRS_IP_Server[i + 3]->setText(E_GPRS_IP_Server[i]->displayText());
+            E_GPRS_IP_Server[i + 3]->setText(E_GPRS_IP_Server[i]->text()); // blanks stay blank
         if (E_GPRS_DNS_Server[i + 3]->text() != E_GPRS_DNS_Server[i]->text())
             SetWholeText(E_GPRS_DNS_Server[i + 3], E_GPRS_DNS_Server[i]->text());
     }

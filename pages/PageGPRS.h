@@ -10,6 +10,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class TIpEdit;
 
 class TPageGPRS : public TPage {
     Q_OBJECT
@@ -52,7 +53,8 @@ public:
     // Index n - 1 for server n (1..6).
     std::array<QGroupBox*, 6> GB_GPRS_Server{};
     std::array<QRadioButton*, 6> RB_GPRS_IP_Server{}, RB_GPRS_DNS_Server{};
-    std::array<QLineEdit*, 6> E_GPRS_IP_Server{}, E_GPRS_DNS_Server{}, E_GPRS_Port{};
+    std::array<TIpEdit*, 6> E_GPRS_IP_Server{};
+    std::array<QLineEdit*, 6> E_GPRS_DNS_Server{}, E_GPRS_Port{};
     std::array<QLabel*, 6> L_GPRS_Port{};
     QCheckBox* CB_GPRS_Equal = nullptr;
     QLabel* L_GPRS_Equal1 = nullptr;

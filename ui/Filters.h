@@ -19,8 +19,9 @@
 class QLineEdit;
 class QWidget;
 
-// EditWord: a word value stored as typed ("." would end the value in the file, ";" start a comment);
-// EditDottedWord: the same with "." allowed, for a name the page stores with "," in place of ".".
+// EditWord: a word value stored as typed ("." would end the value in the file, ";" start a comment, "$" is
+// dropped by the reader); EditDottedWord: the same with "." allowed and "," refused, for a name the page
+// stores with "," in place of ".".
 enum class TEditFilter {
     EditTextSpace,
     EditText,

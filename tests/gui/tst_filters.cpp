@@ -8,10 +8,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
@@ -37,35 +35,6 @@ void Type(QWidget* target, const QString& text, Qt::Key key = Qt::Key_unknown) {
 void SendKey(QWidget* target, Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::sendKeyEvent(QTest::Press, target, key, text, modifiers);
     QTest::sendKeyEvent(QTest::Release, target, key, text, modifiers);
-}
-
-// Drops `text` from another application at the end of the edit's text.
-bool DropText(QLineEdit* edit, const QString& text) {
-    QMimeData mime;
-    mime.setText(text);
-    const QPointF at(edit->width() - 4, edit->height() / 2);
-    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(edit, &enter);
-    if (!enter.isAccepted()) return false;
-    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(edit, &drop);
-    return drop.isAccepted();
-}
-
-// Pastes the clipboard through the edit's own context menu.
-bool PasteFromContextMenu(QLineEdit* edit) {
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(edit, &event);
-    if (!QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }, 2000))
-        return false;
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    QAction* paste = nullptr;
-    for (QAction* a : menu->actions()) // the menu's "Paste" entry, untranslated or translated
-        if (a->text().startsWith(u"&Paste"_s) || a->text().startsWith(u"В&ставить"_s)) paste = a;
-    if (!paste || !paste->isEnabled()) return false;
-    paste->trigger();
-    menu->close();
-    return true;
 }
 
 enum TAction { Delete, ShiftDelete, ContextPaste, CtrlV, ShiftInsert, Drop };

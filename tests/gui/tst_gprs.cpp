@@ -4,6 +4,7 @@
 #include "Filters.h"
 #include "GuiHarness.h"
 #include "Help.h"
+#include "IpEdit.h"
 #include "PageGPRS.h"
 #include "PageProgram.h"
 #include "Unit_SetColor.h"
@@ -11,7 +12,9 @@
 #include "CommandTable.h"
 #include "Cp1251.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,7 +44,7 @@ struct TProgram : TPageProgram<TPageGPRS> {
     }
     QRadioButton* Ip(int server) { return page->RB_GPRS_IP_Server[size_t(server - 1)]; }
     QRadioButton* Dns(int server) { return page->RB_GPRS_DNS_Server[size_t(server - 1)]; }
-    QLineEdit* IpEdit(int server) { return page->E_GPRS_IP_Server[size_t(server - 1)]; }
+    TIpEdit* IpEdit(int server) { return page->E_GPRS_IP_Server[size_t(server - 1)]; }
     QLineEdit* DnsEdit(int server) { return page->E_GPRS_DNS_Server[size_t(server - 1)]; }
     QLineEdit* Port(int server) { return page->E_GPRS_Port[size_t(server - 1)]; }
     void Reload() {
@@ -100,7 +103,7 @@ private slots:
         }
         for (int server = 1; server <= 6; ++server) {
             QCOMPARE(p.IpEdit(server)->objectName(), u"E_GPRS_IP_Server%1"_s.arg(server));
-            QCOMPARE(p.IpEdit(server)->inputMask(), u"000.000.000.000;0"_s);
+            QCOMPARE(p.IpEdit(server)->inputMask(), u"000.000.000.000"_s); // places not typed stay blank
             QCOMPARE(p.IpEdit(server)->maxLength(), 15);
             QCOMPARE(p.DnsEdit(server)->maxLength(), 255);
             QCOMPARE(p.Port(server)->maxLength(), 5);
@@ -253,6 +256,90 @@ private slots:
             p.Reload();
             QCOMPARE(QString::fromStdString(p.D().GetServerAddress(2, 3)), storedAgain);
         }
+    }
+
+    // An address typed the usual way or pasted is stored as that address: a group typed short is a number,
+    // padded on the left. Typed after clearing the field, typed over the shown address from its start (Home),
+    // or pasted with the caret at the start: Ctrl+V, Shift+Insert, the context menu or a drop.
+    void enteredAddresses_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("shown"); // after leaving the field
+        QTest::addColumn<QString>("stored");
+        const QString before = u"001.002.003.004"_s;
+        const struct {
+            const char* how;
+            QString input, shown;
+        } rows[] = {
+            {"typed", u"10.0.0.1"_s, u"010.000.000.001"_s},
+            {"typed", u"192.168.10.5"_s, u"192.168.010.005"_s},
+            {"typed", u"192.168.0.1"_s, u"192.168.000.001"_s},
+            {"typed", u"1.2.3.4"_s, u"001.002.003.004"_s},
+            {"typed", u"192168000077"_s, u"192.168.000.077"_s},
+            {"typed", u"10,0,0,1"_s, u"010.000.000.001"_s}, // the keypad's separator under some layouts
+            {"typed", u"10..5"_s, u"010.000.005.000"_s},
+            {"typed", u"1.2.3.4.5"_s, u"001.002.003.004"_s},
+            {"typed", u"7"_s, u"007.000.000.000"_s},
+            {"typed over", u"10.0.0.1"_s, u"010.000.000.001"_s},
+            {"typed over", u"192.168.10.5"_s, u"192.168.010.005"_s},
+            {"typed over", u"192.5"_s, u"192.005.003.004"_s},
+            {"typed over", u"9."_s, u"009.002.003.004"_s},
+            {"Ctrl+V", u"192.168.0.1"_s, u"192.168.000.001"_s},
+            {"Ctrl+V", u" 10.0.0.1\n"_s, u"010.000.000.001"_s},
+            {"Ctrl+V", u"192,168,0,1"_s, u"192.168.000.001"_s},
+            {"Ctrl+V", u"10.20"_s, u"010.020.000.000"_s},
+            {"Ctrl+V", u"192168000001"_s, u"192.168.000.001"_s},
+            {"Ctrl+V", u"1.2.3.4.5"_s, before},
+            {"Ctrl+V", u"10.0.0.1:80"_s, before},
+            {"Ctrl+V", u"1000.1.1.1"_s, before},
+            {"Shift+Insert", u"192.168.0.1"_s, u"192.168.000.001"_s},
+            {"menu", u"192.168.0.1"_s, u"192.168.000.001"_s},
+            {"drop", u"10.0.0.1"_s, u"010.000.000.001"_s},
+            {"drop", u"host.example.org"_s, before},
+        };
+        for (const auto& row : rows) {
+            QString stored = row.shown;
+            stored.replace(u'.', u',');
+            QTest::addRow("%s %s", row.how, qPrintable(row.input.trimmed()))
+                << row.how << row.input << row.shown << stored;
+        }
+    }
+    void enteredAddresses() {
+        QFETCH(QString, how);
+        QFETCH(QString, input);
+        QFETCH(QString, shown);
+        QFETCH(QString, stored);
+        TProgram p([](T_Command_DEVICE& d) {
+            d.SetSendMode(true);
+            d.SetServerAddress(1, 1, "1,2,3,4");
+            d.SetServerPort(2, 1, 1); // no equality
+        });
+        QVERIFY(p.Ready());
+        TIpEdit* edit = p.IpEdit(1);
+        QCOMPARE(edit->displayText(), u"001.002.003.004"_s);
+        if (how == u"typed"_s) {
+            p.Replace(edit, input);
+        } else {
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_Home);
+            if (how == u"typed over"_s) {
+                TypeText(edit, input);
+            } else {
+                QApplication::clipboard()->setText(input);
+                if (how == u"Ctrl+V"_s)
+                    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+                else if (how == u"Shift+Insert"_s)
+                    QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+                else if (how == u"menu"_s)
+                    QVERIFY(PasteFromContextMenu(edit));
+                else
+                    DropText(edit, input);
+            }
+        }
+        p.Port(1)->setFocus(); // leaving the field shows the address as it is stored
+        QCOMPARE(edit->displayText(), shown);
+        p.w->UnLoad_All();
+        QCOMPARE(QString::fromStdString(p.D().GetServerAddress(1, 1)), stored);
     }
 
     // DNS names typed into the DNS edit: stored with ",", shown again; digits and dots come back as an IP.

@@ -60,6 +60,20 @@ struct TFaultyWrites {
     ~TFaultyWrites() { SetWriteFilter({}); }
 };
 
+// Clicks `button`, answering the dialogs that follow with `answers` (button names in order; "close" is the
+// close box).
+QList<TDialogSeen> Click(QPushButton* button, const QStringList& answers = {}) {
+    TModalScript script;
+    for (const QString& a : answers)
+        if (a == QLatin1String("close"))
+            script.Close();
+        else
+            script.Click(a);
+    QTest::mouseClick(button, Qt::LeftButton);
+    if (!script.Finished()) qWarning("not every expected dialog appeared");
+    return script.Seen();
+}
+
 // The program started in a temporary folder on a config.ini with `alias` and `identifier`.
 struct TProgram {
     TTempWorkspace ws;
@@ -86,19 +100,7 @@ struct TProgram {
         w->PagesParam->setCurrentWidget(page);
         RetypeField(edit, text);
     }
-    // Clicks `button`, answering the dialogs that follow with `answers` (button names in order; "close" is
-    // the close box).
-    QList<TDialogSeen> Press(QPushButton* button, const QStringList& answers = {}) {
-        TModalScript script;
-        for (const QString& a : answers)
-            if (a == QLatin1String("close"))
-                script.Close();
-            else
-                script.Click(a);
-        QTest::mouseClick(button, Qt::LeftButton);
-        if (!script.Finished()) qWarning("not every expected dialog appeared");
-        return script.Seen();
-    }
+    QList<TDialogSeen> Press(QPushButton* button, const QStringList& answers = {}) { return Click(button, answers); }
 };
 
 QStringList Texts(const QList<TDialogSeen>& seen, int i) { return i < seen.size() ? seen.at(i).texts : QStringList(); }
@@ -122,6 +124,7 @@ private slots:
     void deviceWriteFailures();
     void noDriveChosen();
     void reset();
+    void freshStartIsTheDefaults();
 };
 
 void TestSaveDevice::proposal_data() {
@@ -371,6 +374,39 @@ void TestSaveDevice::reset() {
     QCOMPARE(p.w->FileName(), QString());
     QCOMPARE(p.w->KeyDialog().EditKEYConfig->text(), QString());
     QVERIFY(p.w->PagesParam->isVisible());
+}
+
+// Started without a file, reset with "По-умолчанию", or started on the file `k2mx defaults` writes (the
+// fixture defaults.ini): one configuration, the command table's defaults, saved as the same bytes. The file
+// key the save asks for is typed in each time.
+void TestSaveDevice::freshStartIsTheDefaults() {
+    TTempWorkspace ws;
+    TFakePlatformDialogs dialogs;
+    T_Command_DEVICE defaults;
+    defaults.LoadDefaults();
+    const auto saveWithKey = [&](TForm2& w, const QString& name) {
+        RetypeField(w.findChild<QLineEdit*>(QStringLiteral("E_Common_KEY")), QStringLiteral("K2MXKEY"));
+        dialogs.NextFileName(ws.Path(name));
+        QCOMPARE(Click(w.B_Save, {QStringLiteral("BitBtnContinue")}).size(), 1);
+    };
+
+    auto w = StartProgram({});
+    QVERIFY(w->Device() == defaults);
+    saveWithKey(*w, QStringLiteral("fresh.ini"));
+    Click(w->B_Default, {QStringLiteral("BitBtnContinue")});
+    QVERIFY(w->Device() == defaults);
+    saveWithKey(*w, QStringLiteral("reset.ini"));
+    w.reset();
+
+    w = StartProgram({ws.CopyFixture(QStringLiteral("defaults.ini"), QStringLiteral("defaults.ini"))});
+    QCOMPARE(w->FileName(), ws.Path(QStringLiteral("defaults.ini")));
+    QCOMPARE(ConfigFileBytes(w->Device()), ConfigFileBytes(defaults)); // read as written
+    saveWithKey(*w, QStringLiteral("opened.ini"));
+
+    const QByteArray fresh = ReadAll(ws.Path(QStringLiteral("fresh.ini")));
+    QVERIFY(fresh.startsWith("Solanik-Config K2MX soft v.3.0 "));
+    QCOMPARE(ReadAll(ws.Path(QStringLiteral("reset.ini"))).split('\n'), fresh.split('\n'));
+    QCOMPARE(ReadAll(ws.Path(QStringLiteral("opened.ini"))).split('\n'), fresh.split('\n'));
 }
 
 QTEST_MAIN(TestSaveDevice)

@@ -47,9 +47,9 @@ QString WriteConfig(TTempWorkspace& ws, const QString& name, const QByteArray& b
     return path;
 }
 
-// The reader puts a blank before every word after a "." of the version line Solanik-Config K2MX soft v.3.0.
+// The version line Solanik-Config K2MX soft v.3.0 reads as written.
 QString SavedStatus() {
-    return QStringLiteral("Конфигурация сохраненная (Config K2MX soft v. 3. 0) от ") +
+    return QStringLiteral("Конфигурация сохраненная (Config K2MX soft v.3.0) от ") +
            QLocale::system().toString(kFileTime.date(), QLocale::ShortFormat) + QStringLiteral(" года ");
 }
 

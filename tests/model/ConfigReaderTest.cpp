@@ -86,15 +86,32 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"PasswordWord", "!!-1234", [](auto& c) { c.SetSmsPassword("1234"); }}),
     [](const auto& info) { return info.param.name; });
 
-TEST(ConfigReader, VersionLineGainsBlanksAfterDots) {
-    const auto config = Read("Solanik-Config K2MX soft v.3.0\r\n");
-    EXPECT_EQ(config.GetVersion(), "Config K2MX soft v. 3. 0");
+// A text value keeps the line's own characters between its dots, and its outer blanks go: what the writer
+// puts out reads back the same, and a value drifted by older readings stays as it is.
+TEST(ConfigReader, TextKindKeepsTheLineBetweenDots) {
+    const struct {
+        const char* line;
+        const char* version;
+    } cases[] = {
+        {"Solanik-Config K2MX soft v.3.0", "Config K2MX soft v.3.0"},
+        {"Solanik-Config K2MX soft v. 3. 0", "Config K2MX soft v. 3. 0"},
+        {"Solanik-Config K2MX soft v.  3.  0", "Config K2MX soft v.  3.  0"},
+        {"Solanik-  a.b , c-d..e.  ", "a.b , c-d..e."},
+        {"Solanik-.x.", ".x."},
+        {"Solanik-a$b;c", "ab"},
+        {"Solanik x.y", "x.y"},
+        {"Solanik 12 ab", "12 ab"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Read(std::string(c.line) + "\r\n").GetVersion(), c.version) << c.line;
+    EXPECT_EQ(Read("ks1-Key. one\r\nks2-Old..key\r\n").GetFileKey1(), "Key. one");
+    EXPECT_EQ(Read("ks1-Key. one\r\nks2-Old..key\r\n").GetFileKey2(), "Old..key");
 }
 
 TEST(ConfigReader, HeaderBecomesTheVersion) {
     EXPECT_EQ(Read(W("Конфигурация GSM\nca-5")).GetVersion(), W("Конфигурация gsm"));
     EXPECT_EQ(Read("My Panel-007.X\nca-5").GetVersion(), "my panel-7.x");
-    EXPECT_EQ(Read("Header ca-5").GetVersion(), "header "); // the blank before the code stays
+    EXPECT_EQ(Read("Header ca-5").GetVersion(), "header"); // trimmed as the version line reads
+    EXPECT_EQ(Read("\tHeader\x01 ca-5").GetVersion(), "header");
     EXPECT_EQ(Read("\n\nca-5").GetVersion(), "??????");
     // A version line wins over the header.
     EXPECT_EQ(Read("Header\nSolanik-V1\n").GetVersion(), "V1");

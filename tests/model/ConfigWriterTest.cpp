@@ -151,8 +151,7 @@ TEST(ConfigWriter, RoundTrip) {
     ReadConfigText(read, TextBoxForm(ConfigFileBytes(original)), "");
 
     T_Command_DEVICE expected = original;
-    expected.SetVersion("Config v. 3. 0");
-    expected.SetFileKey1("key. one");
+    expected.SetFileKey1("key.one");
     expected.SetSmsType(2, 0);
     expected.SetCallPhone(1, "");
     expected.SetServerPort(2, 2, 10001);
@@ -163,13 +162,9 @@ TEST(ConfigWriter, RoundTrip) {
     EXPECT_EQ(LineDifferences(read, expected), "");
     EXPECT_TRUE(read == expected);
 
-    // A second pass adds one more blank after each dot of the text kind, and nothing else changes.
+    // A second pass changes nothing.
     T_Command_DEVICE again;
     ReadConfigText(again, TextBoxForm(ConfigFileBytes(read)), "");
-    EXPECT_EQ(again.GetVersion(), "Config v.  3.  0");
-    again.SetVersion(read.GetVersion());
-    again.SetFileKey1(read.GetFileKey1());
-    again.SetFileKey2(read.GetFileKey2());
     EXPECT_EQ(LineDifferences(again, read), "");
 }
 

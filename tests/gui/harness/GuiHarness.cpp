@@ -6,12 +6,17 @@
 #include "Unit_SetColor.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -156,6 +161,34 @@ void TypeText(QWidget* target, const QString& text) {
         QTest::sendKeyEvent(QTest::Press, target, key, QString(ch), Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, target, key, QString(ch), Qt::NoModifier);
     }
+}
+
+bool DropText(QLineEdit* edit, const QString& text) {
+    QMimeData mime;
+    mime.setText(text);
+    const QPointF at(edit->width() - 4, edit->height() / 2);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit, &drop);
+    return drop.isAccepted();
+}
+
+bool PasteFromContextMenu(QLineEdit* edit) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(edit, &event);
+    if (!QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }, 2000))
+        return false;
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QAction* paste = nullptr;
+    for (QAction* a : menu->actions()) // the menu's "Paste" entry, untranslated or translated
+        if (a->text().startsWith(QStringLiteral("&Paste")) || a->text().startsWith(QStringLiteral("В&ставить")))
+            paste = a;
+    if (!paste || !paste->isEnabled()) return false;
+    paste->trigger();
+    menu->close();
+    return true;
 }
 
 void RetypeField(QLineEdit* edit, const QString& text) {

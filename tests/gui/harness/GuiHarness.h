@@ -92,5 +92,12 @@ void TypeText(QWidget* target, const QString& text);
 // Replaces the text of `edit` by `text`, typed key by key after selecting everything.
 void RetypeField(QLineEdit* edit, const QString& text);
 
+// Pastes the clipboard through the edit's own context menu; false when the menu or its enabled "Paste" entry
+// did not appear.
+bool PasteFromContextMenu(QLineEdit* edit);
+
+// Drops `text` from another application at the end of the edit's text; whether the drop was accepted.
+bool DropText(QLineEdit* edit, const QString& text);
+
 // Visible texts and buttons of a widget, as TDialogSeen records them.
 TDialogSeen Describe(QWidget* dialog);

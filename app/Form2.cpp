@@ -7,6 +7,7 @@
 #include "MainButtons.h"
 #include "Pages.h"
 #include "SystemDialogs.h"
+#include "TextBoxFeed.h"
 #include "Unit_SetColor.h"
 
 #include <QApplication>
@@ -150,6 +151,7 @@ void TForm2::CreateDebugPage() {
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textBoxFeed_ = new TTextBoxFeed(Memo1);
     const int index = PagesParam->addTab(TabDebug, QStringLiteral("Текст"));
     PagesParam->setTabVisible(index, false);
 }

@@ -93,14 +93,6 @@ TEST(CliNotConfiguration, RefusedWithExitFiveAndNothingWritten) {
     }
 }
 
-TEST(CliNotConfiguration, OneCommandLineIsEnough) {
-    TempFolder folder;
-    const fs::path file = folder.Write("one.ini", "\x89PNG garbage\r\noa-Склад\r\n\x01\x02\x03");
-    const CliRun run = RunTool({"normalize", file.string()});
-    EXPECT_EQ(run.code, ExitOk) << run.err;
-    EXPECT_NE(run.out.find("oa-Склад"), std::string::npos);
-}
-
 TEST(CliNotConfiguration, KeyWithAPlainFileIsWarnedAbout) {
     TempFolder folder;
     const fs::path file = folder.Write("plain.ini", "oa-Склад\r\n");

@@ -8,6 +8,7 @@
 #include "MainButtons.h"
 #include "Pages.h"
 #include "SystemDialogs.h"
+#include "TextBoxFeed.h"
 #include "Unit_SetColor.h"
 
 #include <QApplication>
@@ -153,6 +154,7 @@ void TForm2::CreateDebugPage() {
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textBoxFeed_ = new TTextBoxFeed(Memo1);
     ShowPageTab(PagesParam->addTab(TabDebug, QStringLiteral("Текст")), false);
 }
 

@@ -26,6 +26,7 @@ class QTimer;
 class QTreeWidget;
 class TDialogConfig;
 class TOpenList;
+class TTextBoxFeed;
 class TFormDialogSetKeyConfig;
 
 // The window caption without a file name.
@@ -171,6 +172,7 @@ private:
 
     TDocumentSession session_;
     TOpenList* openList_ = nullptr;
+    TTextBoxFeed* textBoxFeed_ = nullptr; // what Memo1 shows
     QString saveDialogFolder_; // the save dialog's initial folder, kept for the run once set
     std::mt19937 random_;
 

@@ -7,15 +7,13 @@
 #include "KeyDialogSource.h"
 #include "OpenList.h"
 #include "QtText.h"
-
-#include "TextBox.h"
+#include "TextBoxFeed.h"
 #include "Unit_SetColor.h"
 
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -54,12 +52,7 @@ TOpenList& TForm2::OpenList() {
     if (!openList_)
         openList_ = new TOpenList(
             FileList(), LabelPozList, TimerTestListConfig, B_OpenLIst, session_.ScratchDevice(),
-            [this](const std::string& text) {
-                QStringList shown;
-                for (const std::string& line : SplitTextLines(text)) shown.append(FromCp1251(line));
-                Memo1->setPlainText(shown.join(QLatin1Char('\n')));
-            },
-            this);
+            [this](const std::string& text) { textBoxFeed_->ShowWhenSeen(text); }, this);
     return *openList_;
 }
 

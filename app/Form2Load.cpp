@@ -4,9 +4,9 @@
 #include "FormError.h"
 #include "KeyDialogSource.h"
 #include "QtText.h"
+#include "TextBoxFeed.h"
 
 #include "CryptoMessages.h"
-#include "TextBox.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -28,13 +28,7 @@ QString FileDateText(const QString& fileName) {
 
 } // namespace
 
-void TForm2::ShowSessionText() {
-    // Shown only: the configuration is read from the session's text, never back from the box.
-    QStringList shown;
-    for (const std::string& line : SplitTextLines(session_.Text()))
-        shown.append(FromCp1251(line));
-    Memo1->setPlainText(shown.join(QLatin1Char('\n')));
-}
+void TForm2::ShowSessionText() { textBoxFeed_->ShowNow(session_.Text()); }
 
 void TForm2::ShowLoadFailure(const TLoadResult& result) {
     switch (result.outcome) {

@@ -2,6 +2,7 @@
 
 #include "QtText.h"
 
+#include "ConfigFileKind.h"
 #include "ConfigHeader.h"
 #include "Cp1251.h"
 
@@ -21,9 +22,8 @@
 
 namespace {
 
-const int kEncryptedRole = Qt::UserRole;
-const int kTestedRole = Qt::UserRole + 1;
 const QString kAliasUnknown = QStringLiteral("??????????");
+const QColor kUnreadableColour(150, 150, 150);
 const QString kIdentifierUnknown = QStringLiteral("????"
                                                   "-????"
                                                   "-????");
@@ -72,11 +72,47 @@ QIcon HeaderMark(int direction) {
     return QIcon(pixmap);
 }
 
-bool IsEncrypted(const QTreeWidgetItem* entry) { return entry->data(0, kEncryptedRole).toBool(); }
-
-bool IsTested(const QTreeWidgetItem* entry) { return entry->data(0, kTestedRole).toBool(); }
+// Why a listed file cannot be read, as the row's tooltip says it.
+QString UnreadableReason(TReadError error) {
+    switch (error) {
+    case TReadError::NotFound:
+        return QStringLiteral("Файла больше нет: он удален после составления списка, или это ссылка на "
+                              "несуществующий файл");
+    case TReadError::NotRegularFile:
+        return QStringLiteral("Это не обычный файл (канал, устройство или папка)");
+    case TReadError::TooLarge:
+        return QStringLiteral("Файл больше %1 МБ: это не конфигурация прибора")
+            .arg(kPlainConfigSizeLimit / (1024 * 1024));
+    case TReadError::CannotOpen:
+        return QStringLiteral("Нет доступа к файлу: чтение запрещено или файл занят");
+    case TReadError::CannotRead:
+    case TReadError::None:
+        break;
+    }
+    return QStringLiteral("Ошибка чтения файла");
+}
 
 } // namespace
+
+const QString kAliasUnreadable = QStringLiteral("не читается");
+
+// One entry of the open list. Its kind and test state are plain members, read on every tick; the key of the
+// column being sorted is made once per sort rather than once per comparison.
+class TListEntry : public QTreeWidgetItem {
+public:
+    enum class TState { Untested, Tested, Unreadable };
+
+    TListEntry(const QString& name, bool isEncrypted)
+        : QTreeWidgetItem(QStringList{QString(), kAliasUnknown, kIdentifierUnknown, name}), encrypted(isEncrypted) {}
+
+    bool operator<(const QTreeWidgetItem& other) const override {
+        return sortKey < static_cast<const TListEntry&>(other).sortKey;
+    }
+
+    const bool encrypted;
+    TState state = TState::Untested;
+    std::string sortKey;
+};
 
 void TListFileView::scrollTo(const QModelIndex& index, ScrollHint hint) {
     const int left = horizontalScrollBar()->value();
@@ -84,13 +120,7 @@ void TListFileView::scrollTo(const QModelIndex& index, ScrollHint hint) {
     horizontalScrollBar()->setValue(left);
 }
 
-int CompareListTexts(const QString& a, const QString& b) {
-    const std::string x = Cp1251UpperCase(ToCp1251(a));
-    const std::string y = Cp1251UpperCase(ToCp1251(b));
-    // char_traits<char> compares as unsigned char: by Windows-1251 code.
-    const int order = x.compare(y);
-    return (order > 0) - (order < 0);
-}
+std::string ListSortKey(const QString& text) { return Cp1251UpperCase(ToCp1251(text)); }
 
 TOpenList::TOpenList(QTreeWidget* list, QLabel* position, QTimer* timer, QPushButton* openButton,
                      T_Command_DEVICE& scratch, std::function<void(const std::string&)> showText, QObject* parent)
@@ -152,43 +182,54 @@ void TOpenList::FindFileList(const QString& folder, bool encrypted) {
     static const QIcon plainIcon = FileIcon(false), encryptedIcon = FileIcon(true);
     int n = 0;
     for (const QString& name : names) {
-        auto* entry = new QTreeWidgetItem(QStringList{QString(), kAliasUnknown, kIdentifierUnknown, name});
-        entry->setData(0, kEncryptedRole, encrypted);
+        auto* entry = new TListEntry(name, encrypted);
         entry->setIcon(0, encrypted ? encryptedIcon : plainIcon);
         entry->setTextAlignment(2, Qt::AlignCenter);
-        TestEntry(entry, ++n <= kTestedAtOnce);
+        // The first nine of each kind are read at once; the others keep their placeholders for the timer.
+        if (++n <= kTestedAtOnce)
+            TestEntry(entry);
+        else
+            ++untested_;
         entries.append(entry);
     }
     list_->addTopLevelItems(entries);
 }
 
-void TOpenList::TestEntry(QTreeWidgetItem* entry, bool full) {
-    if (!full) {
-        entry->setData(0, kTestedRole, false);
-        ++untested_;
+TListEntry* TOpenList::Entry(int row) const { return static_cast<TListEntry*>(list_->topLevelItem(row)); }
+
+void TOpenList::TestEntry(TListEntry* entry) {
+    const std::filesystem::path path(QDir(folder_).filePath(entry->text(3)).toStdU16String());
+    const ConfigFileHeader header = entry->encrypted ? TestCryptoFile(path) : TestNormalFile(path, scratch_);
+    if (!header.readable) {
+        // Gone, not a regular file, too large, locked: marked for good, so that it does not read as "not read
+        // yet"; the tooltip says why.
+        entry->state = TListEntry::TState::Unreadable;
+        entry->setText(1, kAliasUnreadable);
+        entry->setText(2, QString());
+        const QString reason = QStringLiteral("Файл не читается. ") + UnreadableReason(header.error);
+        for (int column = 0; column < 4; ++column) {
+            entry->setForeground(column, kUnreadableColour);
+            entry->setToolTip(column, reason);
+        }
         return;
     }
-    if (!IsTested(entry) && entry->data(0, kTestedRole).isValid()) --untested_;
-    entry->setData(0, kTestedRole, true);
-    const std::filesystem::path path(QDir(folder_).filePath(entry->text(3)).toStdU16String());
-    const ConfigFileHeader header = IsEncrypted(entry) ? TestCryptoFile(path) : TestNormalFile(path, scratch_);
-    // A file that cannot be read (gone, locked, not a regular file, too large) keeps its placeholders.
-    if (!header.readable) return;
+    entry->state = TListEntry::TState::Tested;
     entry->setText(1, FromCp1251(header.alias));
     entry->setText(2, FromCp1251(header.identifier));
-    if (!IsEncrypted(entry)) lastText_ = header.text;
+    if (!entry->encrypted) lastText_ = header.text;
 }
 
 void TOpenList::TimerTestListConfigTimer() {
     int tested = 0;
     lastText_.clear();
     for (int i = scanFrom_; i < list_->topLevelItemCount() && tested < kTestsPerTick && untested_ > 0; ++i) {
-        QTreeWidgetItem* entry = list_->topLevelItem(i);
-        if (IsTested(entry)) {
+        TListEntry* entry = Entry(i);
+        if (entry->state != TListEntry::TState::Untested) {
             if (i == scanFrom_) ++scanFrom_;
             continue;
         }
-        TestEntry(entry, true);
+        TestEntry(entry);
+        --untested_;
         ++tested;
     }
     if (!lastText_.empty() && showText_) showText_(lastText_);
@@ -200,22 +241,16 @@ void TOpenList::TimerTestListConfigTimer() {
 
 void TOpenList::ListFileConfigColumnClick(int column) {
     sortDirection_ = -sortDirection_;
-    QList<QTreeWidgetItem*> entries;
-    QTreeWidgetItem* current = list_->currentItem();
-    const QSignalBlocker block(list_);
-    while (list_->topLevelItemCount() > 0) entries.append(list_->takeTopLevelItem(0));
-    const int direction = sortDirection_;
-    std::stable_sort(entries.begin(), entries.end(), [&](QTreeWidgetItem* a, QTreeWidgetItem* b) {
-        const int order = column == 0 ? int(IsEncrypted(a)) - int(IsEncrypted(b))
-                                      : CompareListTexts(a->text(column), b->text(column));
-        return order * direction < 0;
-    });
-    list_->addTopLevelItems(entries);
-    scanFrom_ = 0;
-    if (current) {
-        list_->setCurrentItem(current);
-        current->setSelected(true);
+    // The model reorders its rows in one pass and keeps the selection and the current entry; each entry's key
+    // is made once here, so the comparisons only compare bytes.
+    const int count = list_->topLevelItemCount();
+    for (int row = 0; row < count; ++row) {
+        TListEntry* entry = Entry(row);
+        entry->sortKey = column == 0 ? std::string(1, entry->encrypted ? '1' : '0') : ListSortKey(entry->text(column));
     }
+    list_->model()->sort(column, sortDirection_ > 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
+    scanFrom_ = 0;
+    if (QTreeWidgetItem* current = list_->currentItem()) list_->scrollToItem(current);
     SetHeaderMarks(column);
     ShowPosition();
 }
@@ -244,5 +279,6 @@ bool TOpenList::Untested() const { return untested_ > 0; }
 std::optional<TOpenList::TEntry> TOpenList::SelectedEntry() const {
     const QList<QTreeWidgetItem*> selected = list_->selectedItems();
     if (selected.isEmpty()) return std::nullopt;
-    return TEntry{QDir(folder_).filePath(selected.first()->text(3)), IsEncrypted(selected.first())};
+    return TEntry{QDir(folder_).filePath(selected.first()->text(3)),
+                  static_cast<const TListEntry*>(selected.first())->encrypted};
 }

@@ -14,6 +14,7 @@ class QLabel;
 class QPushButton;
 class QTimer;
 class T_Command_DEVICE;
+class TListEntry;
 
 // The view of the open list: rows are brought into view up and down only. Its columns are wider than the
 // list, and a click on a long file name would otherwise scroll the alias and identifier out of sight.
@@ -49,7 +50,8 @@ public:
 
 private:
     void FindFileList(const QString& folder, bool encrypted);
-    void TestEntry(QTreeWidgetItem* entry, bool full);
+    void TestEntry(TListEntry* entry); // reads the entry's file; marks it tested or unreadable
+    TListEntry* Entry(int row) const;
     void ShowPosition();
     void SetHeaderMarks(int sortedColumn);
 
@@ -66,6 +68,10 @@ private:
     std::string lastText_;
 };
 
-// Compares two texts of a column as the list sorts them: upper-cased in Windows-1251, byte by byte, a
-// prefix first.
-int CompareListTexts(const QString& a, const QString& b);
+// The key by which the list sorts a column's text: the text upper-cased in Windows-1251, so that comparing
+// keys byte by byte (unsigned, a prefix first) orders the texts by character code.
+std::string ListSortKey(const QString& text);
+
+// What the alias column of an entry shows when its file cannot be read (a FIFO, a dangling link, a file too
+// large or deleted after the listing); the row is grey and its tooltip gives the reason.
+extern const QString kAliasUnreadable;

@@ -27,7 +27,8 @@ const char* const kUsage =
     "Output goes to OUT or to standard output, byte for byte as the device gets it.\n"
     "Run 'k2mx COMMAND --help' for the details of a command.\n"
     "Exit codes: 0 success, 1 check found faults, 2 usage error, 3 file cannot be read or written,\n"
-    "4 wrong key, 5 not a configuration of this device, 6 damaged encrypted file.\n";
+    "4 wrong key, 5 not a configuration of this device (not one line of FILE is a command of the\n"
+    "panel, or an encrypted file of another device), 6 damaged encrypted file.\n";
 
 struct CommandEntry {
     const char* help;
@@ -49,7 +50,8 @@ const std::map<std::string, CommandEntry>& Commands() {
          {"Usage: k2mx normalize FILE [-o OUT] [--key KEY]\n"
           "Reads FILE as the program opens it (bad lines dropped, values out of range set to\n"
           "their defaults) and writes it as the program saves it, to OUT or standard output.\n"
-          "An encrypted file (*.cry) needs --key with its file key.\n",
+          "An encrypted file (*.cry) needs --key with its file key. A file of which not one line\n"
+          "is a command of the panel is refused with exit code 5 and nothing is written.\n",
           RunNormalize,
           {"-o", "--key"},
           1}},
@@ -69,7 +71,8 @@ const std::map<std::string, CommandEntry>& Commands() {
           "separated): page, instance (empty for the page as a whole), the error and the\n"
           "recommendation, as the program's error dialog shows them. Unlike the program it\n"
           "does not stop at the first fault. An encrypted file (*.cry) needs --key.\n"
-          "Exit code 0 when every rule passes, 1 when any fails, 2..6 as the other commands.\n",
+          "Exit code 0 when every rule passes, 1 when any fails, 2..6 as the other commands\n"
+          "(5: not one line of FILE is a command of the panel).\n",
           RunCheck,
           {"--key"},
           1}},
@@ -78,7 +81,8 @@ const std::map<std::string, CommandEntry>& Commands() {
          {"Usage: k2mx report FILE [--key KEY] -o OUT.pdf\n"
           "Draws the configuration report of FILE, as the program prints it, into an A4 PDF\n"
           "document (no window or display needed). An encrypted file (*.cry) needs --key.\n"
-          "OUT is replaced only when the whole document was written.\n",
+          "OUT is replaced only when the whole document was written; a file of which not one\n"
+          "line is a command of the panel is refused with exit code 5 and no PDF is begun.\n",
           RunReport,
           {"-o", "--key"},
           1}},

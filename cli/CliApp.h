@@ -10,7 +10,7 @@ enum CliExit {
     ExitUsage = 2,
     ExitFile = 3,
     ExitWrongKey = 4,
-    ExitSignature = 5,
+    ExitSignature = 5, // not a configuration of this device: a foreign signature, or not one line recognised
     ExitSize = 6,
 };
 

@@ -44,6 +44,8 @@ int LoadConfigFile(const std::string& command, const CliOptions& options, T_Comm
         err << "k2mx " << command << ": " << path << " is encrypted: give its key with --key\n";
         return ExitUsage;
     }
+    if (!encrypted && options.Has("--key"))
+        err << "k2mx " << command << ": warning: " << path << " is a plain file (not *.cry); --key is not used\n";
     // Only the head of an encrypted file counts, as in the program.
     const TFileBytes file =
         encrypted ? ReadFileHead(path, kCryptoReadLimit) : ReadWholeFile(path, kPlainConfigSizeLimit);
@@ -62,7 +64,13 @@ int LoadConfigFile(const std::string& command, const CliOptions& options, T_Comm
         if (const int code = DecryptFile(path, file.bytes, options.values.at("--key"), text, key, err); code != ExitOk)
             return code;
     }
-    ReadConfigText(config, TextBoxForm(text), key);
+    // The reader makes the defaults of anything; a file of which not one line is a command of this device is
+    // refused, so that a picture or a document never passes for a configuration.
+    if (ReadConfigText(config, TextBoxForm(text), key) == 0) {
+        err << "k2mx " << command << ": " << path
+            << ": not a configuration of this device (not one line is a command of the panel)\n";
+        return ExitSignature;
+    }
     return ExitOk;
 }
 

@@ -7,6 +7,16 @@
 #include "TextBox.h"
 #include "TextRoutines.h"
 
+namespace {
+
+ConfigFileHeader Unreadable(TReadError error) {
+    ConfigFileHeader header;
+    header.error = error;
+    return header;
+}
+
+} // namespace
+
 std::string IdentifierDisplay(std::string identifier) {
     FormatGroups(identifier, HexDigitSet(), '-', '0', 4, 12, true);
     return identifier;
@@ -15,6 +25,7 @@ std::string IdentifierDisplay(std::string identifier) {
 ConfigFileHeader CryptoFileHeader(std::string_view head) {
     ConfigFileHeader header;
     header.readable = true;
+    header.error = TReadError::None;
     std::string identifier;
     const std::optional<size_t> start = CryptoHeaderStart(head);
     // The header counts only when some ciphertext follows it within the bytes looked at.
@@ -28,16 +39,17 @@ ConfigFileHeader CryptoFileHeader(std::string_view head) {
 
 ConfigFileHeader TestCryptoFile(const std::filesystem::path& path) {
     const TFileBytes head = ReadFileHead(path, kCryptoHeadReadLimit);
-    if (!head.ok()) return {};
+    if (!head.ok()) return Unreadable(head.error);
     return CryptoFileHeader(head.bytes);
 }
 
 ConfigFileHeader TestNormalFile(const std::filesystem::path& path, T_Command_DEVICE& scratch) {
     scratch.LoadDefaults();
     const TFileBytes file = ReadWholeFile(path, kPlainConfigSizeLimit);
-    if (!file.ok()) return {};
+    if (!file.ok()) return Unreadable(file.error);
     ConfigFileHeader header;
     header.readable = true;
+    header.error = TReadError::None;
     header.text = TextBoxForm(file.bytes);
     ReadConfigText(scratch, header.text, {});
     header.alias = scratch.GetDeviceName();

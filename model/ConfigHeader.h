@@ -1,6 +1,7 @@
 #pragma once
 // The alias and identifier of a configuration file, as the open list shows them without opening the file.
 #include "ConfigDevice.h"
+#include "FileBytes.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -11,6 +12,7 @@ constexpr size_t kCryptoHeadReadLimit = 100; // bytes of a .cry file looked at f
 
 struct ConfigFileHeader {
     bool readable = false;                     // false: the file could not be opened or read
+    TReadError error = TReadError::NotFound;   // why it could not be read; None when readable
     std::string alias;                         // Windows-1251, as it stands; empty when unknown
     std::string identifier = "0000-0000-0000"; // display form, zeros when unknown
     std::string text;                          // plain files: the file's text-box form, for the text page

@@ -294,8 +294,9 @@ void Normalise(T_Command& command, const TCommandDescriptor& row) {
 
 } // namespace
 
-void ParseCommands(T_Command_DEVICE& config, TLexPipe& lexer, T_Command& scratch) {
+int ParseCommands(T_Command_DEVICE& config, TLexPipe& lexer, T_Command& scratch) {
     config.SetVersion({});
+    int stored = 0;
     std::string header;
     bool headerDone = false;
     LexKind previousHeaderKind = LexKind::End;
@@ -356,26 +357,29 @@ void ParseCommands(T_Command_DEVICE& config, TLexPipe& lexer, T_Command& scratch
         Normalise(scratch, d);
         config.Instance(row, static_cast<int>(index - d.first)).Assign(scratch);
         scratch.Reset();
+        ++stored;
     }
 
     // The header stands in for a missing version line trimmed, as the version line it is written as reads.
     header = Trim(header);
     if (header.empty()) header = "??????";
     if (config.GetVersion().empty()) config.SetVersion(header);
+    return stored;
 }
 
-void ReadConfigText(T_Command_DEVICE& config, const std::string& text, const std::string& fileKey, TLexPipe& lexer,
-                    T_Command& scratch) {
+int ReadConfigText(T_Command_DEVICE& config, const std::string& text, const std::string& fileKey, TLexPipe& lexer,
+                   T_Command& scratch) {
     config.LoadDefaults();
     lexer.Load(text);
-    ParseCommands(config, lexer, scratch);
+    const int stored = ParseCommands(config, lexer, scratch);
     if (config.GetFileKey1().empty())
         config.SetFileKey1(!config.GetFileKey2().empty() ? config.GetFileKey2() : fileKey);
     if (config.GetFileKey2().empty() && !fileKey.empty()) config.SetFileKey2(fileKey);
+    return stored;
 }
 
-void ReadConfigText(T_Command_DEVICE& config, const std::string& text, const std::string& fileKey) {
+int ReadConfigText(T_Command_DEVICE& config, const std::string& text, const std::string& fileKey) {
     TLexPipe lexer;
     T_Command scratch;
-    ReadConfigText(config, text, fileKey, lexer, scratch);
+    return ReadConfigText(config, text, fileKey, lexer, scratch);
 }

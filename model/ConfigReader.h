@@ -6,11 +6,13 @@
 
 #include <string>
 
-// Resets `config` to its defaults, reads `text` and completes the file keys with `fileKey`.
-void ReadConfigText(T_Command_DEVICE& config, const std::string& text, const std::string& fileKey);
+// Resets `config` to its defaults, reads `text` and completes the file keys with `fileKey`. Returns how many
+// command lines were recognised and stored: 0 means nothing in `text` is a configuration of this device (an
+// empty file, a picture, a document), which the window accepts as the defaults and the command-line tool refuses.
+int ReadConfigText(T_Command_DEVICE& config, const std::string& text, const std::string& fileKey);
 // Same, with the program's long-lived lexer and scratch command.
-void ReadConfigText(T_Command_DEVICE& config, const std::string& text, const std::string& fileKey, TLexPipe& lexer,
-                    T_Command& scratch);
+int ReadConfigText(T_Command_DEVICE& config, const std::string& text, const std::string& fileKey, TLexPipe& lexer,
+                   T_Command& scratch);
 
-// Parses every command the lexer (already loaded) yields into `config`.
-void ParseCommands(T_Command_DEVICE& config, TLexPipe& lexer, T_Command& scratch);
+// Parses every command the lexer (already loaded) yields into `config`; returns how many lines were stored.
+int ParseCommands(T_Command_DEVICE& config, TLexPipe& lexer, T_Command& scratch);

@@ -1,6 +1,6 @@
 // Opening configurations: the standard open dialog, and list mode with the open list of the save folder
 // (entries read at once and by the timer, the position label, sorting, opening entries of both kinds, a
-// file that vanished, the armed-device marker).
+// file that vanished, files that cannot be read, the armed-device marker).
 #include "CryProducer.h"
 #include "FakePlatformDialogs.h"
 #include "Form2.h"
@@ -9,17 +9,21 @@
 #include "OpenList.h"
 #include "QtText.h"
 
+#include "ConfigFileKind.h"
 #include "ConfigWriter.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeWidget>
 
 namespace {
@@ -89,6 +93,7 @@ private slots:
     void sorting();
     void encryptedEntries();
     void vanishedEntryChangesNothing();
+    void unreadableEntries();
     void armedDevice();
     void leavingListMode();
     void rowsScrollUpAndDownOnly();
@@ -348,6 +353,72 @@ void TestOpenList::vanishedEntryChangesNothing() {
     QVERIFY(p.list->isVisible());
     QCOMPARE(p.w->Device().GetDeviceName(), before);
     QCOMPARE(p.w->FileName(), QString());
+}
+
+void TestOpenList::unreadableEntries() {
+    TListProgram p([](TTempWorkspace& ws) {
+        ws.Write(QStringLiteral("archive/a.ini"), Config("Склад"));
+        QVERIFY(MakeFifo(ws.Path(QStringLiteral("archive/fifo.ini")).toStdU16String()));
+        QVERIFY(MakeFifo(ws.Path(QStringLiteral("archive/pipe.cry")).toStdU16String()));
+        QVERIFY(QFile::link(ws.Path(QStringLiteral("archive/nowhere")), ws.Path(QStringLiteral("archive/link.ini"))));
+        QFile big(ws.Path(QStringLiteral("archive/big.ini")));
+        QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(qint64(kPlainConfigSizeLimit) + 1));
+        for (int i = 1; i <= 10; ++i) // the last ones are left to the timer
+            ws.Write(QStringLiteral("archive/z%1.ini").arg(i, 2, 10, QLatin1Char('0')), Config("Z"));
+    });
+    p.w->TimerTestListConfig->stop();
+    QTest::mouseClick(p.w->B_Open, Qt::LeftButton);
+    p.w->TimerTestListConfig->stop(); // ticks are driven by the test from here
+    QCOMPARE(p.Column(3).mid(0, 4), (QStringList{"a.ini", "big.ini", "fifo.ini", "link.ini"}));
+    QCOMPARE(p.Column(3).last(), QStringLiteral("pipe.cry"));
+    QCOMPARE(p.Column(1).count(QStringLiteral("??????????")), 5);
+    // Deleted after the listing, before the timer came to it.
+    QVERIFY(QFile::remove(p.Archive(QStringLiteral("z10.ini"))));
+    for (int tick = 0; tick < 4; ++tick) p.w->OpenList().TimerTestListConfigTimer();
+    QCOMPARE(p.LabelColour(), p.w->LabelPozList->palette().color(QPalette::Link)); // all read
+    QCOMPARE(p.Column(1).count(QStringLiteral("??????????")), 0);
+
+    const QColor normal = p.list->topLevelItem(0)->foreground(1).color();
+    const auto tipAt = [&](int row) {
+        QToolTip::hideText();
+        const QPoint pos = p.list->visualItemRect(p.list->topLevelItem(row)).center();
+        QHelpEvent event(QEvent::ToolTip, pos, p.list->viewport()->mapToGlobal(pos));
+        QApplication::sendEvent(p.list->viewport(), &event);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    struct Row {
+        QString name;
+        QString reason; // a word of the tooltip
+    };
+    const Row rows[] = {{"big.ini", "больше 4 МБ"},
+                        {"fifo.ini", "не обычный файл"},
+                        {"link.ini", "несуществующий файл"},
+                        {"z10.ini", "удален после составления списка"},
+                        {"pipe.cry", "не обычный файл"}};
+    for (const Row& r : rows) {
+        const int row = int(p.Column(3).indexOf(r.name));
+        QVERIFY2(row >= 0, qPrintable(r.name));
+        QTreeWidgetItem* entry = p.list->topLevelItem(row);
+        QCOMPARE(entry->text(1), QStringLiteral("не читается"));
+        QCOMPARE(entry->text(2), QString());
+        QVERIFY2(entry->foreground(1).color() != normal, qPrintable(r.name));
+        const QString tip = tipAt(row);
+        QVERIFY2(tip.contains(r.reason), qPrintable(r.name + ": " + tip));
+    }
+    // Readable rows keep what their files say, and their tooltip is not a reason.
+    QCOMPARE(p.Column(1).first(), QStringLiteral("Склад"));
+    QCOMPARE(p.Column(2).first(), QStringLiteral("00AB-12CD-34EF"));
+    QVERIFY(!tipAt(0).contains(QStringLiteral("не читается")));
+    // The marks stay when the list is sorted; an unreadable entry still opens to its error dialog.
+    p.ClickHeader(1);
+    const int link = int(p.Column(3).indexOf(QStringLiteral("link.ini")));
+    QCOMPARE(p.list->topLevelItem(link)->text(1), QStringLiteral("не читается"));
+    p.Select(link);
+    TModalScript script;
+    script.Click(QStringLiteral("B_Cancel"));
+    QTest::keyClick(p.list, Qt::Key_Return);
+    QVERIFY(script.Finished());
+    QVERIFY(p.list->isVisible());
 }
 
 void TestOpenList::armedDevice() {

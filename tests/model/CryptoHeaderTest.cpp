@@ -82,9 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CryptoHeader, UnreadableFile) {
     TempFolder folder;
-    for (const auto& path : {folder.Path() / "vanished.cry", folder.Path()}) {
+    for (const auto& [path, error] : {std::pair{folder.Path() / "vanished.cry", TReadError::NotFound},
+                                      std::pair{folder.Path(), TReadError::NotRegularFile}}) {
         const ConfigFileHeader h = TestCryptoFile(path);
         EXPECT_FALSE(h.readable);
+        EXPECT_EQ(h.error, error);
         EXPECT_EQ(h.alias, "");
         EXPECT_EQ(h.identifier, "0000-0000-0000");
     }
@@ -112,9 +114,11 @@ TEST(NormalFileHeader, DeviceNameAndIdentifierOfEachFile) {
 TEST(NormalFileHeader, UnreadableFile) {
     TempFolder folder;
     T_Command_DEVICE scratch;
-    for (const auto& path : {folder.Path() / "vanished.ini", folder.Path()}) {
+    for (const auto& [path, error] : {std::pair{folder.Path() / "vanished.ini", TReadError::NotFound},
+                                      std::pair{folder.Path(), TReadError::NotRegularFile}}) {
         const ConfigFileHeader h = TestNormalFile(path, scratch);
         EXPECT_FALSE(h.readable);
+        EXPECT_EQ(h.error, error);
         EXPECT_EQ(h.alias, "");
         EXPECT_EQ(h.identifier, "0000-0000-0000");
     }

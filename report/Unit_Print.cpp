@@ -1,10 +1,10 @@
 #include "Unit_Print.h"
 
 #include "ConfigDevice.h"
+#include "TextRoutines.h"
 #include "Unit_PrintBlocks.h"
 
 #include <QDate>
-#include <QLocale>
 
 #include <algorithm>
 
@@ -59,7 +59,10 @@ void PrintConfiguration(TPrintEngine& engine, const T_Command_DEVICE& device, co
     blocks.Footer(0, y + Ln(engine, 4), true, printDate);
 }
 
-QString PrintDateText() { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); }
+QString PrintDateText() {
+    const QDate today = QDate::currentDate();
+    return QString::fromStdString(DateText(today.year(), today.month(), today.day()));
+}
 
 QString PrintJobTitle(const T_Command_DEVICE& device) {
     return QStringLiteral("VOZUD СОЛАНИК-K2MX v.2 (") + ReportText(device.GetDeviceName()) + QLatin1Char(' ') +

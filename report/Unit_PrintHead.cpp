@@ -86,26 +86,27 @@ TBlockSize TReportBlocks::DeviceBlock(double left, double top, bool draw) const 
 }
 
 TBlockSize TReportBlocks::SimTable(double left, double top, bool draw) const {
-    // The delay column takes three digits, clear of its rules; the balance wraps below its code.
+    // The delay column takes three digits clear of its rules, the balance column a code of 16 characters; a
+    // longer balance text goes on below its code.
     TFramedTable table;
-    table.header = QStringLiteral("№ Номер            М   Контроль баланса ");
-    table.columnRules = {1.5, 18.5, 22.5};
+    table.header = QStringLiteral("№ Номер            М  Контроль баланса  ");
+    table.columnRules = {1.5, 18.5, 22};
     const bool reserved = device.GetSimMode() == 2;
     std::vector<TRowCells> rows;
     for (int sim = 1; sim <= 2; ++sim) {
         TRowCells cells = {{0.25, 1.5, TPrintStyle::Regular, QString::number(sim)},
                            {2, 18.5, TPrintStyle::Bold, ReportText(device.GetDevicePhone(sim))}};
         if (!reserved)
-            cells.push_back({19.5, 22.5, TPrintStyle::Bold, QStringLiteral("-")});
+            cells.push_back({19.75, 22, TPrintStyle::Bold, QStringLiteral("-")});
         else if (device.GetLeadingSim() == sim)
-            cells.push_back({19.5, 22.5, TPrintStyle::Bold, QStringLiteral("M")});
+            cells.push_back({19.75, 22, TPrintStyle::Bold, QStringLiteral("M")});
         else
-            cells.push_back({19, 22.5, TPrintStyle::Bold, QString::number(device.GetSimDelay())});
+            cells.push_back({18.75, 22, TPrintStyle::Bold, QString::number(device.GetSimDelay())});
         const int period = device.GetBalanceDelay(sim);
         const QString balance = period != 0 ? ReportText(device.GetBalancePhone(sim)) + QLatin1Char('(') +
                                                   QString::number(period) + QStringLiteral(" ч)")
                                             : QStringLiteral("Нет контроля");
-        cells.push_back({23, 0, TPrintStyle::Bold,
+        cells.push_back({22.5, 0, TPrintStyle::Bold,
                          balance + QLatin1Char('/') + QString::number(device.GetBalanceThreshold(sim)) +
                              QStringLiteral("ед")});
         rows.push_back(cells);

@@ -246,9 +246,9 @@ void TestReport::simRows_data() {
     QTest::addColumn<double>("x1");
     QTest::addColumn<QString>("column2");
     QTest::addColumn<double>("x2");
-    QTest::newRow("symmetric") << 1 << 1 << u"-"_s << 19.5 << u"-"_s << 19.5;
-    QTest::newRow("reserved, SIM 1 main") << 2 << 1 << u"M"_s << 19.5 << u"30"_s << 18.5;
-    QTest::newRow("reserved, SIM 2 main") << 2 << 2 << u"30"_s << 18.5 << u"M"_s << 19.5;
+    QTest::newRow("symmetric") << 1 << 1 << u"-"_s << 19.75 << u"-"_s << 19.75;
+    QTest::newRow("reserved, SIM 1 main") << 2 << 1 << u"M"_s << 19.75 << u"30"_s << 18.75;
+    QTest::newRow("reserved, SIM 2 main") << 2 << 2 << u"30"_s << 18.75 << u"M"_s << 19.75;
 }
 
 void TestReport::simRows() {
@@ -281,7 +281,7 @@ void TestReport::simRows() {
     QCOMPARE(phone.x, run.X(kSimLeft + 2));
     QCOMPARE(phone.bottom, run.Bottom(headerBottom + 1));
     const TRecordedText polled = run.One(u"*100#(24 ч)/15ед"_s);
-    QCOMPARE(polled.x, run.X(kSimLeft + 22));
+    QCOMPARE(polled.x, run.X(kSimLeft + 22.5));
     QVERIFY(polled.bold);
     QCOMPARE(run.One(u"Нет контроля/10ед"_s).bottom, run.Bottom(headerBottom + 2));
     const auto numbers = run.device.TextsEqual(u"2"_s);
@@ -399,7 +399,7 @@ void TestReport::gprsTableFollowsUseAndLeadingSim() {
         QVERIFY(off.Has(u"[ВЫКЛЮЧЕНО]internet.mts.ru"_s));
         QVERIFY(off.Has(u"[ВЫКЛЮЧЕНО]172.016.000.005:3050"_s));
         QVERIFY(off.Has(u"[ВЫКЛЮЧЕНО]:10001"_s));
-        QCOMPARE(off.One(u"(ВЕДУЩАЯ)"_s).x, off.X(27));
+        QCOMPARE(off.One(u"(ВЕДУЩАЯ)"_s).x, off.X(27.25));
         const TRecordedText apn = off.One(u"[ВЫКЛЮЧЕНО]internet.mts.ru"_s);
         QCOMPARE(apn.x, off.X(13.5));
         QCOMPARE(off.One(u"[ВЫКЛЮЧЕНО]172.016.000.005:3050"_s).x, off.X(46));
@@ -408,7 +408,7 @@ void TestReport::gprsTableFollowsUseAndLeadingSim() {
         const TReportRun on(setUp(true, 2));
         QVERIFY(on.device.TextsStarting(u"[ВЫКЛЮЧЕНО]"_s).empty());
         QVERIFY(on.Has(u"internet.mts.ru"_s));
-        QCOMPARE(on.One(u"(ВЕДУЩАЯ)"_s).x, on.X(60));
+        QCOMPARE(on.One(u"(ВЕДУЩАЯ)"_s).x, on.X(60.25));
     }
     // The lock on arming without IP means nothing while GPRS is off: its value in the same line, "выключено" with GPRS
     // off, "ВКЛЮЧЕНО" with it on.
@@ -444,8 +444,8 @@ void TestReport::bandsRulesAndFrames() {
             rect.rect.bottom() == run.engine->PixelY(5.5 * run.engine->LineHeight() - 2))
             framed = true;
     QVERIFY(framed);
-    // Its column rules at 1.5, 18.5 and 21.5 characters.
-    for (const double column : {1.5, 18.5, 21.5}) {
+    // Its column rules at 1.5, 18.5 and 22 characters.
+    for (const double column : {1.5, 18.5, 22.0}) {
         const double x = run.X(kSimLeft + column);
         const bool ruled = std::any_of(run.device.lines.begin(), run.device.lines.end(), [&](const auto& l) {
             return l.line.x1() == x && l.line.x2() == x && l.line.y1() == run.Bottom(2.5) && l.page == 1;
@@ -484,7 +484,7 @@ void TestReport::keysTableOverPages() {
     QVERIFY(rowsPerPage.size() >= 3);
     const auto second = std::next(rowsPerPage.begin());
     QVERIFY(rowsPerPage.begin()->second < second->second);
-    QCOMPARE(run.device.TextsEqual(u"№   Псевдоним  Тип        Код ключа                                           "_s)
+    QCOMPARE(run.device.TextsEqual(u"№   Псевдоним  Тип         Код ключа                                          "_s)
                  .size(),
              rowsPerPage.size());
     QCOMPARE(run.device.TextsStarting(u"Ключи:"_s).size(), size_t(1));
@@ -498,7 +498,7 @@ void TestReport::keysTableOverPages() {
         return false;
     };
     QVERIFY(sameRow(u"Принуждение"_s, 15));
-    QVERIFY(sameRow(u"12AB00000000"_s, 26));
+    QVERIFY(sameRow(u"12AB00000000"_s, 27));
     QVERIFY(run.Has(u"Пост"_s) && run.Has(u"Патруль"_s));
     QCOMPARE(run.device.TextsEqual(u"Управление"_s).size(), size_t(248));
 

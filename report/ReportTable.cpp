@@ -57,8 +57,7 @@ QStringList WrapText(const TPrintEngine& engine, const QString& text, double wid
 int WrappedText(TPrintEngine& engine, bool draw, double x, double right, double bottom, TPrintStyle style,
                 const QString& text) {
     const QStringList lines = WrapText(engine, text, RoomBefore(x, right));
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        engine.Text(draw, x, bottom + Ln(engine, double(i)), style, lines[i]);
+    for (qsizetype i = 0; i < lines.size(); ++i) engine.Text(draw, x, bottom + Ln(engine, double(i)), style, lines[i]);
     return int(lines.size());
 }
 

@@ -30,7 +30,8 @@ TBlockSize LabelValueBlock(const TReportBlocks& blocks, double left, double top,
     table.width = engine.TextWidth(title);
     std::vector<TRowCells> cells;
     for (const TLabelRow& row : rows) {
-        cells.push_back({{0.25, columnRule, TPrintStyle::Regular, row.label}, {valueColumn, 0, TPrintStyle::Bold, row.value}});
+        cells.push_back(
+            {{0.25, columnRule, TPrintStyle::Regular, row.label}, {valueColumn, 0, TPrintStyle::Bold, row.value}});
         // Widened by half characters until the value keeps clear of the frame.
         while (RoomBefore(Ch(engine, valueColumn), FrameRight(0, table.width)) < engine.TextWidth(row.value))
             table.width += Ch(engine, 0.5);
@@ -106,9 +107,9 @@ TBlockSize TReportBlocks::SimTable(double left, double top, bool draw) const {
         const QString balance = period != 0 ? ReportText(device.GetBalancePhone(sim)) + QLatin1Char('(') +
                                                   QString::number(period) + QStringLiteral(" ч)")
                                             : QStringLiteral("Нет контроля");
-        cells.push_back({22.5, 0, TPrintStyle::Bold,
-                         balance + QLatin1Char('/') + QString::number(device.GetBalanceThreshold(sim)) +
-                             QStringLiteral("ед")});
+        cells.push_back(
+            {22.5, 0, TPrintStyle::Bold,
+             balance + QLatin1Char('/') + QString::number(device.GetBalanceThreshold(sim)) + QStringLiteral("ед")});
         rows.push_back(cells);
     }
     return FramedTable(engine, table, left, top, draw, rows);

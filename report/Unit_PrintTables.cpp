@@ -61,7 +61,8 @@ TBlockSize TReportBlocks::RelaysTable(double left, double top, bool draw) const 
         TRowCells cells = {{0.25, 1.5, TPrintStyle::Regular, QString::number(rele)},
                            {2, 21.5, TPrintStyle::Bold, ShortName(ReleTypeText(type))}};
         if (type != kReleNone && type != kReleNoTime)
-            cells.push_back({22, 0, TPrintStyle::Bold, QString::number(device.GetReleTime(rele)) + QStringLiteral(" сек.")});
+            cells.push_back(
+                {22, 0, TPrintStyle::Bold, QString::number(device.GetReleTime(rele)) + QStringLiteral(" сек.")});
         rows.push_back(cells);
     }
     TBlockSize size = FramedTable(engine, table, left, top, draw, rows);

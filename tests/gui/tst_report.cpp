@@ -106,8 +106,8 @@ std::vector<std::pair<int, QLineF>> Rules(const TRecordingDevice& device) {
 bool RunsThrough(const QLineF& rule, const QRectF& ink) {
     const QRectF inner = ink.adjusted(2, 2, -2, -2);
     if (rule.x1() == rule.x2())
-        return rule.x1() > inner.left() && rule.x1() < inner.right() &&
-               std::max(rule.y1(), rule.y2()) > inner.top() && std::min(rule.y1(), rule.y2()) < inner.bottom();
+        return rule.x1() > inner.left() && rule.x1() < inner.right() && std::max(rule.y1(), rule.y2()) > inner.top() &&
+               std::min(rule.y1(), rule.y2()) < inner.bottom();
     return rule.y1() > inner.top() && rule.y1() < inner.bottom() && std::max(rule.x1(), rule.x2()) > inner.left() &&
            std::min(rule.x1(), rule.x2()) < inner.right();
 }
@@ -532,8 +532,8 @@ void TestReport::longestValuesStayReadableOnThePage() {
     const TReportRun run([](T_Command_DEVICE& c) { ReadConfigText(c, TestData("longest.ini"), ""); });
     QCOMPARE(run.config.GetDeviceName(), ToCp1251(u"СкладНомер"_s)); // the fixture was read
     const QStringList faults = LayoutFaults(run.device, kA4At300);
-    QVERIFY2(faults.isEmpty(), qPrintable(QString::number(faults.size()) + u" faults, first: "_s +
-                                          faults.mid(0, 12).join(u"\n"_s)));
+    QVERIFY2(faults.isEmpty(),
+             qPrintable(QString::number(faults.size()) + u" faults, first: "_s + faults.mid(0, 12).join(u"\n"_s)));
 
     // Each value whole, its wrapped lines one after the other.
     QString drawn;

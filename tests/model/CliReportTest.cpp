@@ -77,8 +77,7 @@ TEST(CliReport, WritesAMultiPagePdfWithTheHeaderOnThePage) {
 TEST(CliReport, LongestValuesStayOnTheirPagesAndTheDateIsRussian) {
     TempFolder folder;
     const fs::path pdf = folder.Path() / "longest.pdf";
-    const ToolRun run =
-        RunShell("LC_ALL=C LANG=C " + Tool("report " K2MX_TEST_DATA "/longest.ini -o " + Quoted(pdf)));
+    const ToolRun run = RunShell("LC_ALL=C LANG=C " + Tool("report " K2MX_TEST_DATA "/longest.ini -o " + Quoted(pdf)));
     ASSERT_EQ(run.code, ExitOk) << run.out;
 
     const ToolRun boxes = RunShell("pdftotext -bbox " + Quoted(pdf) + " -");

@@ -11,18 +11,11 @@
 
 #include "MaskFileName.h"
 
-#include <QDateTime>
-#include <QFileInfo>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
 
 namespace {
-
-QString FileDate(const QString& fileName) {
-    return QLocale::system().toString(QFileInfo(fileName).lastModified().date(), QLocale::ShortFormat);
-}
 
 #ifdef Q_OS_WIN
 constexpr bool kWindowsNames = true;
@@ -40,7 +33,7 @@ void TForm2::ConnectFileButtons() {
 }
 
 void TForm2::ShowOpenedFile(const QString& fileName, TStatusKind kind) {
-    FormatStaticTextStatus(fileName, kind, FileDate(fileName), FromCp1251(session_.Device().GetVersion()));
+    FormatStaticTextStatus(fileName, kind, FileDateText(fileName), FromCp1251(session_.Device().GetVersion()));
     SetCaptionFile(fileName);
     Redraw_All();
     // Hidden and shown again, so that every page is repainted.

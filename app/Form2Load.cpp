@@ -8,25 +8,13 @@
 
 #include "CryptoMessages.h"
 
-#include <QDateTime>
-#include <QFileInfo>
 #include <QFont>
 #include <QLabel>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
 const QString kCaptionPrefix = QStringLiteral("Конфигуратор VOZUD \"Соланик K2MX\" v.4.0.4.6   =>   ");
-
-namespace {
-
-QString FileDateText(const QString& fileName) {
-    const QDate date = QFileInfo(fileName).lastModified().date();
-    return QLocale::system().toString(date, QLocale::ShortFormat);
-}
-
-} // namespace
 
 void TForm2::ShowSessionText() { textBoxFeed_->ShowNow(session_.Text()); }
 

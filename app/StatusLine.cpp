@@ -1,6 +1,15 @@
 #include "StatusLine.h"
 
+#include "TextRoutines.h"
+
+#include <QDateTime>
+#include <QFileInfo>
 #include <QFontMetrics>
+
+QString FileDateText(const QString& fileName) {
+    const QDate date = QFileInfo(fileName).lastModified().date();
+    return QString::fromStdString(DateText(date.year(), date.month(), date.day()));
+}
 
 QString StatusSentence(TStatusKind kind, const QString& dateText, const QString& versionText) {
     switch (kind) {

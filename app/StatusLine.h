@@ -6,6 +6,10 @@
 // The kinds of status sentence.
 enum class TStatusKind { Default, Saved, Device };
 
+// The last-modification date of `fileName` as the status line shows it: 13.12.2026, whatever the system's
+// language, since the sentence around it is Russian.
+QString FileDateText(const QString& fileName);
+
 // The sentence of a kind; `dateText` and `versionText` count for the kinds saved and device.
 QString StatusSentence(TStatusKind kind, const QString& dateText, const QString& versionText);
 

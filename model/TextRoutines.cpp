@@ -112,6 +112,10 @@ std::string PadNumber(long long value, int width, char fill) {
     return digits;
 }
 
+std::string DateText(int year, int month, int day) {
+    return PadNumber(day, 2, '0') + '.' + PadNumber(month, 2, '0') + '.' + PadNumber(year, 4, '0');
+}
+
 std::string ReplaceChar(std::string text, char from, char to) {
     for (char& c : text)
         if (c == from) c = to;

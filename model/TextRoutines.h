@@ -26,6 +26,8 @@ std::string StoredKeyListText(const std::set<int>& keys);
 // Decimal text of `value`, preceded by `fill` up to `width` characters.
 std::string PadNumber(long long value, int width, char fill);
 std::string ReplaceChar(std::string text, char from, char to);
+// A date as this program writes it in its Russian texts, whatever the system's language: 13.12.2026.
+std::string DateText(int year, int month, int day);
 bool IsDigitsAndCommas(std::string_view text);
 
 // Removes bytes 0..32 at both ends; DEL and bytes from 128 up stay.

@@ -48,7 +48,8 @@ TPrintEngine::TPrintEngine(QPainter& painter, QPointF physicalOffset, std::funct
 
     painter_.setFont(font_);
     painter_.setBackgroundMode(Qt::TransparentMode);
-    const QFontMetricsF metrics(font_, device);
+    metrics_.emplace(font_, device);
+    const QFontMetricsF& metrics = *metrics_;
     lineHeight_ = RoundUnits(metrics.height() * 10.0 / pixelsPer10Y_);
     charWidth_ = RoundUnits(metrics.horizontalAdvance(QStringLiteral("0")) * 10.0 / pixelsPer10X_);
 }
@@ -62,8 +63,7 @@ double TPrintEngine::PixelX(double units) const { return PixelLength(units, pixe
 double TPrintEngine::PixelY(double units) const { return PixelLength(units, pixelsPer10Y_) + originY_; }
 
 double TPrintEngine::TextWidth(const QString& text) const {
-    const QFontMetricsF metrics(font_, painter_.device());
-    return metrics.horizontalAdvance(text) * 10.0 / pixelsPer10X_;
+    return metrics_->horizontalAdvance(text) * 10.0 / pixelsPer10X_;
 }
 
 void TPrintEngine::Text(bool draw, double x, double y, TPrintStyle style, const QString& text) {

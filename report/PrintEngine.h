@@ -4,6 +4,7 @@
 // it and says how a new page is started.
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPointF>
 #include <QString>
 
@@ -64,6 +65,8 @@ private:
     double lineHeight_ = 0;
     double charWidth_ = 0;
     QFont font_;
+    // The report font's metrics on the device, measured once: the layout measures every cell's text.
+    std::optional<QFontMetricsF> metrics_;
     int pages_ = 1;
 };
 

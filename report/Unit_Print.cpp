@@ -1,10 +1,10 @@
 #include "Unit_Print.h"
 
 #include "ConfigDevice.h"
+#include "TextRoutines.h"
 #include "Unit_PrintBlocks.h"
 
 #include <QDate>
-#include <QLocale>
 
 #include <algorithm>
 
@@ -15,19 +15,21 @@ constexpr int kLastKey = 250;
 using TRenderer = TBlockSize (TReportBlocks::*)(double, double, bool) const;
 
 // One step of the page flow: a block, and optionally a partner beside it `gap` characters to its right (or
-// at `partnerX` characters). The page break goes by the first block's height; the step ends below both.
+// at `partnerX` characters). The page break takes the taller of the two, so that neither runs off the page;
+// the step ends below both.
 double Step(const TReportBlocks& blocks, double y, double gapLines, TRenderer first, TRenderer partner = nullptr,
             double partnerGap = 0, double partnerX = -1) {
     TPrintEngine& engine = blocks.engine;
     y += Ln(engine, gapLines);
     const TBlockSize measured = (blocks.*first)(0, y, false);
-    y = engine.PageBreak(y, measured.height);
+    const auto partnerLeft = [&](double firstWidth) {
+        return partnerX >= 0 ? Ch(engine, partnerX) : firstWidth + Ch(engine, partnerGap);
+    };
+    double height = measured.height;
+    if (partner) height = std::max(height, (blocks.*partner)(partnerLeft(measured.width), y, false).height);
+    y = engine.PageBreak(y, height);
     const TBlockSize drawn = (blocks.*first)(0, y, true);
-    double height = drawn.height;
-    if (partner) {
-        const double x = partnerX >= 0 ? Ch(engine, partnerX) : drawn.width + Ch(engine, partnerGap);
-        height = std::max(height, (blocks.*partner)(x, y, true).height);
-    }
+    if (partner) (blocks.*partner)(partnerLeft(drawn.width), y, true);
     return y + height;
 }
 
@@ -59,7 +61,10 @@ void PrintConfiguration(TPrintEngine& engine, const T_Command_DEVICE& device, co
     blocks.Footer(0, y + Ln(engine, 4), true, printDate);
 }
 
-QString PrintDateText() { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); }
+QString PrintDateText() {
+    const QDate today = QDate::currentDate();
+    return QString::fromStdString(DateText(today.year(), today.month(), today.day()));
+}
 
 QString PrintJobTitle(const T_Command_DEVICE& device) {
     return QStringLiteral("VOZUD СОЛАНИК-K2MX v.2 (") + ReportText(device.GetDeviceName()) + QLatin1Char(' ') +

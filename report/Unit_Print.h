@@ -11,7 +11,7 @@ class T_Command_DEVICE;
 // the footer. New pages are started through the engine's page break.
 void PrintConfiguration(TPrintEngine& engine, const T_Command_DEVICE& device, const QString& printDate);
 
-// The print date as the footer shows it: today in the system's short date format.
+// The print date as the footer shows it: today as 13.12.2026, whatever the system's language.
 QString PrintDateText();
 
 // The title of the print job: the device type, the alias and the grouped identifier.

@@ -19,18 +19,24 @@ struct TLabelRow {
     QString value;
 };
 
-// A framed block of label/value rows under a title, with one column rule.
+// A framed block of label/value rows under a title, with one column rule. The block is as wide as its title,
+// or wider when a value would reach its frame.
 TBlockSize LabelValueBlock(const TReportBlocks& blocks, double left, double top, bool draw, const QString& title,
                            const std::vector<TLabelRow>& rows, double valueColumn, double columnRule) {
+    TPrintEngine& engine = blocks.engine;
     TFramedTable table;
     table.title = title;
-    table.rows = static_cast<int>(rows.size());
     table.columnRules = {columnRule};
-    return FramedTable(blocks.engine, table, left, top, draw, [&](int row, double bottom) {
-        const TLabelRow& item = rows[static_cast<size_t>(row - 1)];
-        blocks.Cell(draw, left, 0.25, bottom, TPrintStyle::Regular, item.label);
-        blocks.Cell(draw, left, valueColumn, bottom, TPrintStyle::Bold, item.value);
-    });
+    table.width = engine.TextWidth(title);
+    std::vector<TRowCells> cells;
+    for (const TLabelRow& row : rows) {
+        cells.push_back(
+            {{0.25, columnRule, TPrintStyle::Regular, row.label}, {valueColumn, 0, TPrintStyle::Bold, row.value}});
+        // Widened by half characters until the value keeps clear of the frame.
+        while (RoomBefore(Ch(engine, valueColumn), FrameRight(0, table.width)) < engine.TextWidth(row.value))
+            table.width += Ch(engine, 0.5);
+    }
+    return FramedTable(engine, table, left, top, draw, cells);
 }
 
 } // namespace
@@ -58,43 +64,55 @@ TBlockSize TReportBlocks::FileKeyLine(double left, double top, bool draw) const 
     const double bottom = top + engine.LineHeight();
     const QString label = QStringLiteral("Ключ шифрования файла :");
     Cell(draw, left, 0, bottom, TPrintStyle::Regular, label);
-    Cell(draw, left, 23, bottom, TPrintStyle::Bold, Quoted(ReportText(device.GetFileKey1())));
-    return {engine.TextWidth(label), engine.LineHeight()};
+    // A key longer than the line goes on below it.
+    const int lines = WrappedText(engine, draw, left + Ch(engine, 23), left + FullWidth(engine), bottom,
+                                  TPrintStyle::Bold, Quoted(ReportText(device.GetFileKey1())));
+    return {engine.TextWidth(label), Ln(engine, lines)};
 }
 
 TBlockSize TReportBlocks::DeviceBlock(double left, double top, bool draw) const {
     const double line = engine.LineHeight();
     const QString type = QStringLiteral("Тип устройства:VOZUD СОЛАНИК-K2MX v.2 ");
+    const double right = left + engine.TextWidth(type);
     Cell(draw, left, 0, top + line, TPrintStyle::BoldUnderline, type);
-    Cell(draw, left, 0, top + 2 * line, TPrintStyle::Regular, QStringLiteral("Псевдоним     :"));
-    Cell(draw, left, 16, top + 2 * line, TPrintStyle::Bold, Quoted(ReportText(device.GetDeviceName())));
-    Cell(draw, left, 0, top + 3 * line, TPrintStyle::Regular, QStringLiteral("Пароль доступа:"));
-    Cell(draw, left, 16, top + 3 * line, TPrintStyle::Bold, Quoted(ReportText(device.GetSmsPassword())));
-    return {engine.TextWidth(type), 3 * line};
+    double bottom = top + 2 * line;
+    const std::pair<QString, std::string> rows[] = {{QStringLiteral("Псевдоним     :"), device.GetDeviceName()},
+                                                    {QStringLiteral("Пароль доступа:"), device.GetSmsPassword()}};
+    for (const auto& [label, value] : rows) {
+        Cell(draw, left, 0, bottom, TPrintStyle::Regular, label);
+        bottom += Ln(engine, WrappedText(engine, draw, left + Ch(engine, 16), right, bottom, TPrintStyle::Bold,
+                                         Quoted(ReportText(value))));
+    }
+    return {engine.TextWidth(type), bottom - line - top};
 }
 
 TBlockSize TReportBlocks::SimTable(double left, double top, bool draw) const {
+    // The delay column takes three digits clear of its rules, the balance column a code of 16 characters; a
+    // longer balance text goes on below its code.
     TFramedTable table;
-    table.header = QStringLiteral("№ Номер            М  Контроль баланса ");
-    table.rows = 2;
-    table.columnRules = {1.5, 18.5, 21.5};
+    table.header = QStringLiteral("№ Номер            М  Контроль баланса  ");
+    table.columnRules = {1.5, 18.5, 22};
     const bool reserved = device.GetSimMode() == 2;
-    return FramedTable(engine, table, left, top, draw, [&](int sim, double bottom) {
-        Cell(draw, left, 0.25, bottom, TPrintStyle::Regular, QString::number(sim));
-        Cell(draw, left, 2, bottom, TPrintStyle::Bold, ReportText(device.GetDevicePhone(sim)));
+    std::vector<TRowCells> rows;
+    for (int sim = 1; sim <= 2; ++sim) {
+        TRowCells cells = {{0.25, 1.5, TPrintStyle::Regular, QString::number(sim)},
+                           {2, 18.5, TPrintStyle::Bold, ReportText(device.GetDevicePhone(sim))}};
         if (!reserved)
-            Cell(draw, left, 19.5, bottom, TPrintStyle::Bold, QStringLiteral("-"));
+            cells.push_back({19.75, 22, TPrintStyle::Bold, QStringLiteral("-")});
         else if (device.GetLeadingSim() == sim)
-            Cell(draw, left, 19.5, bottom, TPrintStyle::Bold, QStringLiteral("M"));
+            cells.push_back({19.75, 22, TPrintStyle::Bold, QStringLiteral("M")});
         else
-            Cell(draw, left, 18.5, bottom, TPrintStyle::Bold, QString::number(device.GetSimDelay()));
+            cells.push_back({18.75, 22, TPrintStyle::Bold, QString::number(device.GetSimDelay())});
         const int period = device.GetBalanceDelay(sim);
         const QString balance = period != 0 ? ReportText(device.GetBalancePhone(sim)) + QLatin1Char('(') +
                                                   QString::number(period) + QStringLiteral(" ч)")
                                             : QStringLiteral("Нет контроля");
-        Cell(draw, left, 22, bottom, TPrintStyle::Bold,
-             balance + QLatin1Char('/') + QString::number(device.GetBalanceThreshold(sim)) + QStringLiteral("ед"));
-    });
+        cells.push_back(
+            {22.5, 0, TPrintStyle::Bold,
+             balance + QLatin1Char('/') + QString::number(device.GetBalanceThreshold(sim)) + QStringLiteral("ед")});
+        rows.push_back(cells);
+    }
+    return FramedTable(engine, table, left, top, draw, rows);
 }
 
 TBlockSize TReportBlocks::IndicationBlock(double left, double top, bool draw) const {

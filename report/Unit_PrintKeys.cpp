@@ -16,29 +16,36 @@ TBlockSize TReportBlocks::KeysPart(double left, double top, bool draw, int first
     const double line = engine.LineHeight();
     const bool first = firstKey == 1;
     const double rowsTop = top + (first ? 2 : 1) * line;
-    // Every part takes at least one key, so that even a page too short for the room below ends the table.
-    int rows = 1;
-    while (firstKey + rows <= kLastKey && rowsTop + (rows + 1) * line + kRoomBelowKeys * line < engine.UsableHeight())
-        ++rows;
-    lastKey = firstKey + rows - 1;
 
     TFramedTable table;
     if (first) {
         table.title = QStringLiteral("Ключи:").leftJustified(78);
         table.titleStyle = TPrintStyle::BoldUnderline;
     }
-    table.header = QStringLiteral("№   Псевдоним  Тип        Код ключа                                           ");
+    // The type column holds "Принуждение" clear of its rules; "Код ключа" moves with it.
+    table.header = QStringLiteral("№   Псевдоним  Тип         Код ключа                                          ");
     table.headerX = 0.75;
-    table.rows = rows;
-    table.columnRules = {3.5, 14.5, 25.5};
+    table.columnRules = {3.5, 14.5, 26.5};
     table.width = FullWidth(engine);
-    return FramedTable(engine, table, left, top, draw, [&](int row, double bottom) {
-        const int key = firstKey + row - 1;
-        Cell(draw, left, 0.25, bottom, TPrintStyle::Regular, ReportText(PadNumber(key, 3, '0')));
-        Cell(draw, left, 4, bottom, TPrintStyle::Bold, ReportText(device.GetUserName(key)));
-        Cell(draw, left, 15, bottom, TPrintStyle::Bold, ReportText(UserTypeShortName(device.GetUserType(key))));
-        Cell(draw, left, 26, bottom, TPrintStyle::Bold, ReportText(device.GetUserCode(key)));
-    });
+
+    const auto keyRow = [&](int key) -> TRowCells {
+        return {{0.25, 3.5, TPrintStyle::Regular, ReportText(PadNumber(key, 3, '0'))},
+                {4, 14.5, TPrintStyle::Bold, ReportText(device.GetUserName(key))},
+                {15, 26.5, TPrintStyle::Bold, ReportText(UserTypeShortName(device.GetUserType(key)))},
+                {27, 0, TPrintStyle::Bold, ReportText(device.GetUserCode(key))}};
+    };
+    // Every part takes at least one key, so that even a page too short for the room below ends the table.
+    std::vector<TRowCells> rows{keyRow(firstKey)};
+    double bottom = rowsTop + RowLines(engine, table.width, rows.back()) * line;
+    for (int key = firstKey + 1; key <= kLastKey; ++key) {
+        TRowCells next = keyRow(key);
+        const double nextBottom = bottom + RowLines(engine, table.width, next) * line;
+        if (nextBottom + kRoomBelowKeys * line >= engine.UsableHeight()) break;
+        rows.push_back(std::move(next));
+        bottom = nextBottom;
+    }
+    lastKey = firstKey + int(rows.size()) - 1;
+    return FramedTable(engine, table, left, top, draw, rows);
 }
 
 TBlockSize TReportBlocks::Footer(double left, double top, bool draw, const QString& printDate) const {

@@ -23,7 +23,14 @@ QString AddressText(const std::string& stored) { return ReportText(ReplaceChar(s
 TBlockSize TReportBlocks::IpBlock(double left, double top, bool draw) const {
     const double line = engine.LineHeight();
     const double labelWidth = Ch(engine, 14);
-    const double valueWidth = Ch(engine, 23.5);
+    QStringList keyParts;
+    for (int part = 1; part <= kKeyParts; ++part) keyParts.append(KeyPartText(device.GetPacketKey(part)));
+    // The value column is 23.5 characters wide, or wider by half characters until every key part keeps clear
+    // of the frame.
+    double valueWidth = Ch(engine, 23.5);
+    for (const QString& text : keyParts)
+        while (RoomBefore(Ch(engine, 0.5), FrameRight(0, valueWidth)) < engine.TextWidth(text))
+            valueWidth += Ch(engine, 0.5);
     const double width = labelWidth + valueWidth;
     const double valueLeft = left + labelWidth;
     const double rowsTop = top + line;
@@ -32,7 +39,7 @@ TBlockSize TReportBlocks::IpBlock(double left, double top, bool draw) const {
     SilverBand(engine, draw, valueLeft, rowsTop, valueLeft + Ch(engine, 14.5), rowsTop + line);
     for (int part = 1; part <= kKeyParts; part += 2) {
         const double bandTop = rowsTop + part * line;
-        SilverBand(engine, draw, valueLeft, bandTop, left + width - 2, bandTop + line);
+        SilverBand(engine, draw, valueLeft, bandTop, FrameRight(left, width), bandTop + line);
     }
     TitleRow(engine, draw, left, top, width, QStringLiteral("Параметры IP/UDP-связи:              "),
              TPrintStyle::Bold);
@@ -44,7 +51,7 @@ TBlockSize TReportBlocks::IpBlock(double left, double top, bool draw) const {
         const double rowBottom = rowsTop + (part + 1) * line;
         // The key's label spans its four rows: the rules between them cross the value column only.
         if (part > 1) RowRule(engine, draw, valueLeft, rowBottom - line, valueWidth);
-        Cell(draw, left, 14.5, rowBottom, TPrintStyle::Bold, KeyPartText(device.GetPacketKey(part)));
+        Cell(draw, left, 14.5, rowBottom, TPrintStyle::Bold, keyParts[part - 1]);
     }
     ColumnRule(engine, draw, valueLeft, rowsTop, bottom);
     Frame(engine, draw, left, rowsTop, width, bottom);
@@ -62,16 +69,14 @@ TBlockSize TReportBlocks::SessionBlock(double left, double top, bool draw) const
     };
     TFramedTable table;
     table.title = QStringLiteral("Параметры сеансов связи:               ");
-    table.rows = static_cast<int>(rows.size());
     // The label column is as wide as the longest label; the values get 11 characters after it.
     const double labelColumn = engine.TextWidth(rows.front().first) / engine.CharWidth();
     table.columnRules = {labelColumn + 0.5};
     table.width = Ch(engine, labelColumn + 11);
-    return FramedTable(engine, table, left, top, draw, [&](int row, double bottom) {
-        const auto& [text, value] = rows[static_cast<size_t>(row - 1)];
-        Cell(draw, left, 0.25, bottom, TPrintStyle::Regular, text);
-        Cell(draw, left, 31, bottom, TPrintStyle::Bold, value);
-    });
+    std::vector<TRowCells> cells;
+    for (const auto& [text, value] : rows)
+        cells.push_back({{0.25, labelColumn + 0.5, TPrintStyle::Regular, text}, {31, 0, TPrintStyle::Bold, value}});
+    return FramedTable(engine, table, left, top, draw, cells);
 }
 
 TBlockSize TReportBlocks::GprsTable(double left, double top, bool draw) const {
@@ -97,17 +102,18 @@ TBlockSize TReportBlocks::GprsTable(double left, double top, bool draw) const {
     };
     TFramedTable table;
     table.title = QStringLiteral("Параметры GPRS-подключения:").leftJustified(78);
+    // The header and the labels stand a quarter character inside the frame, as in every table.
     table.header = QStringLiteral("Параметр      SIM-карта №1:                   SIM-карта №2:                   ");
-    table.headerX = 0;
-    table.rows = static_cast<int>(labels.size());
     table.width = FullWidth(engine);
     const double headerBottom = top + 2 * engine.LineHeight();
-    Cell(draw, left, device.GetLeadingSim() == 1 ? 27 : 60, headerBottom, TPrintStyle::Bold,
+    Cell(draw, left, device.GetLeadingSim() == 1 ? 27.25 : 60.25, headerBottom, TPrintStyle::Bold,
          QStringLiteral("(ВЕДУЩАЯ)"));
-    return FramedTable(engine, table, left, top, draw, [&](int row, double bottom) {
-        Cell(draw, left, 0, bottom, TPrintStyle::Regular, labels[row - 1]);
-        const double columns[kSims] = {13.5, 46};
-        for (int sim = 1; sim <= kSims; ++sim)
-            Cell(draw, left, columns[sim - 1], bottom, TPrintStyle::Bold, off + value(sim, row));
-    });
+    // A long value (a DNS name of up to 255 characters) goes on in its row's further lines; SIM 1's
+    // column ends half a character before SIM 2's.
+    std::vector<TRowCells> rows;
+    for (int row = 1; row <= int(labels.size()); ++row)
+        rows.push_back({{0.25, 13.5, TPrintStyle::Regular, labels[row - 1]},
+                        {13.5, 45.5, TPrintStyle::Bold, off + value(1, row)},
+                        {46, 0, TPrintStyle::Bold, off + value(2, row)}});
+    return FramedTable(engine, table, left, top, draw, rows);
 }

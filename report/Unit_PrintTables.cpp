@@ -25,19 +25,21 @@ QString ShortName(const std::string& typeText) { return ReportText(TypeName(type
 TBlockSize TReportBlocks::ZonesTable(double left, double top, bool draw) const {
     TFramedTable table;
     table.title = QStringLiteral("Шлейфы:");
-    table.header = QStringLiteral("№  Режим                                      Псевдоним                       ");
-    table.rows = kZones;
+    // "Псевдоним" stands over its column, right of the rule.
+    table.header = QStringLiteral("№  Режим                                       Псевдоним                      ");
     table.columnRules = {2.5, 46.5};
     table.width = FullWidth(engine);
-    TBlockSize size = FramedTable(engine, table, left, top, draw, [&](int zone, double bottom) {
-        Cell(draw, left, 0.25, bottom, TPrintStyle::Regular, QString::number(zone));
+    std::vector<TRowCells> rows;
+    for (int zone = 1; zone <= kZones; ++zone) {
         const int type = device.GetZoneType(zone);
         QString mode = ShortName(ZoneTypeText(type));
         if (type == kZoneDelayed || type == kZoneDelayedFixed)
             mode += QLatin1Char('(') + QString::number(device.GetZoneDelay(zone)) + QStringLiteral("сек.)");
-        Cell(draw, left, 3, bottom, TPrintStyle::Bold, mode);
-        Cell(draw, left, 47, bottom, TPrintStyle::Bold, ReportText(device.GetZoneName(zone)));
-    });
+        rows.push_back({{0.25, 2.5, TPrintStyle::Regular, QString::number(zone)},
+                        {3, 46.5, TPrintStyle::Bold, mode},
+                        {47, 0, TPrintStyle::Bold, ReportText(device.GetZoneName(zone))}});
+    }
+    TBlockSize size = FramedTable(engine, table, left, top, draw, rows);
     size.height += engine.LineHeight();
     const double bottom = top + size.height;
     const int repeats = device.GetAlarmRepeats();
@@ -51,17 +53,19 @@ TBlockSize TReportBlocks::RelaysTable(double left, double top, bool draw) const 
     TFramedTable table;
     table.title = QStringLiteral("Реле:");
     table.header = QStringLiteral("№ Режим               Время                                                   ");
-    table.rows = kRelays;
     table.columnRules = {1.5, 21.5};
     table.width = FullWidth(engine);
-    TBlockSize size = FramedTable(engine, table, left, top, draw, [&](int rele, double bottom) {
-        Cell(draw, left, 0.25, bottom, TPrintStyle::Regular, QString::number(rele));
+    std::vector<TRowCells> rows;
+    for (int rele = 1; rele <= kRelays; ++rele) {
         const int type = device.GetReleType(rele);
-        Cell(draw, left, 2, bottom, TPrintStyle::Bold, ShortName(ReleTypeText(type)));
+        TRowCells cells = {{0.25, 1.5, TPrintStyle::Regular, QString::number(rele)},
+                           {2, 21.5, TPrintStyle::Bold, ShortName(ReleTypeText(type))}};
         if (type != kReleNone && type != kReleNoTime)
-            Cell(draw, left, 22, bottom, TPrintStyle::Bold,
-                 QString::number(device.GetReleTime(rele)) + QStringLiteral(" сек."));
-    });
+            cells.push_back(
+                {22, 0, TPrintStyle::Bold, QString::number(device.GetReleTime(rele)) + QStringLiteral(" сек.")});
+        rows.push_back(cells);
+    }
+    TBlockSize size = FramedTable(engine, table, left, top, draw, rows);
     size.height += engine.LineHeight();
     const double bottom = top + size.height;
     Cell(draw, left, 0, bottom, TPrintStyle::Regular, QStringLiteral("Реле при нарушении КТС:"));
@@ -75,49 +79,60 @@ TBlockSize TReportBlocks::KeySmsTable(double left, double top, bool draw) const 
     TFramedTable table;
     table.title = QStringLiteral("Передача SMS-сообщений по ключам:");
     table.header = QStringLiteral("№ Телефон          Ключи         ");
-    table.rows = kRecipients;
     table.columnRules = {1.5, 18.5};
-    return FramedTable(engine, table, left, top, draw, [&](int n, double bottom) {
-        Cell(draw, left, 0.25, bottom, TPrintStyle::Regular, QString::number(n));
+    std::vector<TRowCells> rows;
+    for (int n = 1; n <= kRecipients; ++n) {
+        TRowCells cells = {{0.25, 1.5, TPrintStyle::Regular, QString::number(n)}};
         const std::string phone = device.GetKeySmsPhone(n);
-        if (phone.empty()) return;
-        Cell(draw, left, 2, bottom, TPrintStyle::Bold, ReportText(phone));
-        Cell(draw, left, 19, bottom, TPrintStyle::Bold, ReportText(KeyListText(device.GetKeySmsKeys(n))));
-    });
+        if (!phone.empty()) {
+            // A list of three-digit keys goes on in the row's further lines, broken after a ",".
+            cells.push_back({2, 18.5, TPrintStyle::Bold, ReportText(phone)});
+            cells.push_back({19, 0, TPrintStyle::Bold, ReportText(KeyListText(device.GetKeySmsKeys(n)))});
+        }
+        rows.push_back(cells);
+    }
+    return FramedTable(engine, table, left, top, draw, rows);
 }
 
 TBlockSize TReportBlocks::SmsTable(double left, double top, bool draw) const {
     TFramedTable table;
     table.title = QStringLiteral("Передача SMS-сообщений:");
     table.header = QStringLiteral("№ Телефон          Набор сообщений         ");
-    table.rows = kRecipients;
     table.columnRules = {1.5, 18.5};
-    return FramedTable(engine, table, left, top, draw, [&](int n, double bottom) {
-        Cell(draw, left, 0.25, bottom, TPrintStyle::Regular, QString::number(n));
+    std::vector<TRowCells> rows;
+    for (int n = 1; n <= kRecipients; ++n) {
+        TRowCells cells = {{0.25, 1.5, TPrintStyle::Regular, QString::number(n)}};
         const std::string phone = device.GetSmsPhone(n);
         const int mode = device.GetSmsType(n);
-        if (phone.empty() || mode == 0) return;
-        Cell(draw, left, 2, bottom, TPrintStyle::Bold, ReportText(phone));
-        Cell(draw, left, 19, bottom, TPrintStyle::Bold, ShortName(SmsModeText(mode)));
-    });
+        if (!phone.empty() && mode != 0) {
+            cells.push_back({2, 18.5, TPrintStyle::Bold, ReportText(phone)});
+            cells.push_back({19, 0, TPrintStyle::Bold, ShortName(SmsModeText(mode))});
+        }
+        rows.push_back(cells);
+    }
+    return FramedTable(engine, table, left, top, draw, rows);
 }
 
 TBlockSize TReportBlocks::CallTable(double left, double top, bool draw) const {
     TFramedTable table;
     table.title = QStringLiteral("Передача сообщений по дозвону:");
-    table.header = QStringLiteral("№ Телефон          Набор сообщений                                            ");
-    table.rows = kRecipients;
+    // "Набор сообщений" stands over its column, right of the rule.
+    table.header = QStringLiteral("№ Телефон           Набор сообщений                                           ");
     table.columnRules = {1.5, 19.5};
     table.width = FullWidth(engine);
     const int callMode = device.GetDataMode();
-    TBlockSize size = FramedTable(engine, table, left, top, draw, [&](int n, double bottom) {
-        Cell(draw, left, 0.25, bottom, TPrintStyle::Regular, QString::number(n));
+    std::vector<TRowCells> rows;
+    for (int n = 1; n <= kRecipients; ++n) {
+        TRowCells cells = {{0.25, 1.5, TPrintStyle::Regular, QString::number(n)}};
         const std::string phone = device.GetCallPhone(n);
         const int mode = device.GetCallType(n);
-        if (phone.empty() || mode == 0) return;
-        Cell(draw, left, 2, bottom, TPrintStyle::Bold, ReportText(phone));
-        Cell(draw, left, 20, bottom, TPrintStyle::Bold, ShortName(CallPhoneModeText(callMode, mode)));
-    });
+        if (!phone.empty() && mode != 0) {
+            cells.push_back({2, 19.5, TPrintStyle::Bold, ReportText(phone)});
+            cells.push_back({20, 0, TPrintStyle::Bold, ShortName(CallPhoneModeText(callMode, mode))});
+        }
+        rows.push_back(cells);
+    }
+    TBlockSize size = FramedTable(engine, table, left, top, draw, rows);
     const double line = engine.LineHeight();
     Cell(draw, left, 0, top + size.height + line, TPrintStyle::Regular,
          QStringLiteral("Способ передачи тревожных сообщ.:"));

@@ -7,8 +7,13 @@
 #include "Unit_Print.h"
 
 #include "ConfigDevice.h"
+#include "ConfigReader.h"
+#include "TestFiles.h"
+#include "TextRoutines.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <functional>
@@ -53,6 +58,93 @@ struct TReportRun {
 // Left edge of the SIM table, in characters.
 constexpr double kSimLeft = 39.5;
 
+// What a reader of the page sees of a drawn text: the ink of each of its words, in device pixels.
+struct TInk {
+    int page = 1;
+    QString word;
+    QRectF rect;
+};
+
+std::vector<TInk> WordInks(const TRecordingDevice& device) {
+    static const QRegularExpression word(u"\\S+"_s);
+    std::vector<TInk> inks;
+    for (const TRecordedText& text : device.texts) {
+        const QFontMetricsF metrics(text.font, &device);
+        for (auto it = word.globalMatch(text.text); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            const double x = text.x + metrics.horizontalAdvance(text.text.left(match.capturedStart()));
+            inks.push_back({text.page, match.captured(),
+                            metrics.tightBoundingRect(match.captured()).translated(x, text.baseline)});
+        }
+    }
+    return inks;
+}
+
+// The middle line of every rule and frame side; the underlines of underlined texts are no rules.
+std::vector<std::pair<int, QLineF>> Rules(const TRecordingDevice& device) {
+    const auto underlines = [&](int page, const QLineF& line) {
+        return std::any_of(device.texts.begin(), device.texts.end(), [&](const TRecordedText& t) {
+            return t.underline && t.page == page && line.y1() == line.y2() && line.y1() >= t.baseline &&
+                   line.y1() <= t.bottom && line.x1() >= t.x - 1 && line.x2() <= t.x + t.width + 1;
+        });
+    };
+    std::vector<std::pair<int, QLineF>> rules;
+    for (const TRecordedLine& line : device.lines)
+        if (!underlines(line.page, line.line)) rules.push_back({line.page, line.line});
+    for (const TRecordedRect& rect : device.rects) {
+        if (!rect.outlined || rect.filled) continue;
+        const QRectF r = rect.rect;
+        for (const QLineF side : {QLineF(r.topLeft(), r.topRight()), QLineF(r.topRight(), r.bottomRight()),
+                                  QLineF(r.bottomLeft(), r.bottomRight()), QLineF(r.topLeft(), r.bottomLeft())})
+            rules.push_back({rect.page, side});
+    }
+    return rules;
+}
+
+// A rule runs through the ink of a word: a letter standing on a rule, or grazing it with a descender or the
+// breve of "Й" (less than the width of a thin rule, 2 pixels here), does not count.
+bool RunsThrough(const QLineF& rule, const QRectF& ink) {
+    const QRectF inner = ink.adjusted(2, 2, -2, -2);
+    if (rule.x1() == rule.x2())
+        return rule.x1() > inner.left() && rule.x1() < inner.right() && std::max(rule.y1(), rule.y2()) > inner.top() &&
+               std::min(rule.y1(), rule.y2()) < inner.bottom();
+    return rule.y1() > inner.top() && rule.y1() < inner.bottom() && std::max(rule.x1(), rule.x2()) > inner.left() &&
+           std::min(rule.x1(), rule.x2()) < inner.right();
+}
+
+QString Where(const TInk& ink) {
+    return ink.word + u" p"_s + QString::number(ink.page) + u" ("_s + QString::number(ink.rect.left()) + u", "_s +
+           QString::number(ink.rect.top()) + u")"_s;
+}
+
+// What leaves the page, words crossing a rule or a frame, and words drawn over each other.
+QStringList LayoutFaults(const TRecordingDevice& device, QSize page) {
+    QStringList faults;
+    const QRectF sheet(QPointF(0, 0), QSizeF(page));
+    const std::vector<TInk> inks = WordInks(device);
+    for (const TInk& ink : inks)
+        if (!sheet.contains(ink.rect)) faults << u"off the page: "_s + Where(ink);
+    for (const TRecordedLine& line : device.lines)
+        if (!sheet.contains(line.line.p1()) || !sheet.contains(line.line.p2())) faults << u"rule off the page"_s;
+    for (const TRecordedRect& rect : device.rects)
+        if (!sheet.contains(rect.rect)) faults << u"rectangle off the page"_s;
+    const auto rules = Rules(device);
+    for (const TInk& ink : inks)
+        for (const auto& [rulePage, rule] : rules)
+            if (rulePage == ink.page && RunsThrough(rule, ink.rect)) {
+                faults << u"crosses a rule: "_s + Where(ink);
+                break;
+            }
+    for (size_t i = 0; i < inks.size(); ++i)
+        for (size_t j = i + 1; j < inks.size(); ++j)
+            if (inks[i].page == inks[j].page && inks[i].rect.intersects(inks[j].rect))
+                faults << u"overlap: "_s + Where(inks[i]) + u" / "_s + Where(inks[j]);
+    return faults;
+}
+
+// The program runs under an English system language here: the footer's date must not follow it.
+[[maybe_unused]] const bool kEnglishSystem = qputenv("LC_ALL", "en_US.UTF-8");
+
 } // namespace
 
 class TestReport : public QObject {
@@ -69,6 +161,8 @@ private slots:
     void keysTableOverPages();
     void defaultReportPageCount();
     void pageTooShortForTheKeysStillEnds();
+    void longestValuesStayReadableOnThePage();
+    void printDateIsRussianUnderAnyLanguage();
 };
 
 void TestReport::engineMetricsAndUnits() {
@@ -152,9 +246,9 @@ void TestReport::simRows_data() {
     QTest::addColumn<double>("x1");
     QTest::addColumn<QString>("column2");
     QTest::addColumn<double>("x2");
-    QTest::newRow("symmetric") << 1 << 1 << u"-"_s << 19.5 << u"-"_s << 19.5;
-    QTest::newRow("reserved, SIM 1 main") << 2 << 1 << u"M"_s << 19.5 << u"30"_s << 18.5;
-    QTest::newRow("reserved, SIM 2 main") << 2 << 2 << u"30"_s << 18.5 << u"M"_s << 19.5;
+    QTest::newRow("symmetric") << 1 << 1 << u"-"_s << 19.75 << u"-"_s << 19.75;
+    QTest::newRow("reserved, SIM 1 main") << 2 << 1 << u"M"_s << 19.75 << u"30"_s << 18.75;
+    QTest::newRow("reserved, SIM 2 main") << 2 << 2 << u"30"_s << 18.75 << u"M"_s << 19.75;
 }
 
 void TestReport::simRows() {
@@ -187,7 +281,7 @@ void TestReport::simRows() {
     QCOMPARE(phone.x, run.X(kSimLeft + 2));
     QCOMPARE(phone.bottom, run.Bottom(headerBottom + 1));
     const TRecordedText polled = run.One(u"*100#(24 ч)/15ед"_s);
-    QCOMPARE(polled.x, run.X(kSimLeft + 22));
+    QCOMPARE(polled.x, run.X(kSimLeft + 22.5));
     QVERIFY(polled.bold);
     QCOMPARE(run.One(u"Нет контроля/10ед"_s).bottom, run.Bottom(headerBottom + 2));
     const auto numbers = run.device.TextsEqual(u"2"_s);
@@ -305,7 +399,7 @@ void TestReport::gprsTableFollowsUseAndLeadingSim() {
         QVERIFY(off.Has(u"[ВЫКЛЮЧЕНО]internet.mts.ru"_s));
         QVERIFY(off.Has(u"[ВЫКЛЮЧЕНО]172.016.000.005:3050"_s));
         QVERIFY(off.Has(u"[ВЫКЛЮЧЕНО]:10001"_s));
-        QCOMPARE(off.One(u"(ВЕДУЩАЯ)"_s).x, off.X(27));
+        QCOMPARE(off.One(u"(ВЕДУЩАЯ)"_s).x, off.X(27.25));
         const TRecordedText apn = off.One(u"[ВЫКЛЮЧЕНО]internet.mts.ru"_s);
         QCOMPARE(apn.x, off.X(13.5));
         QCOMPARE(off.One(u"[ВЫКЛЮЧЕНО]172.016.000.005:3050"_s).x, off.X(46));
@@ -314,7 +408,7 @@ void TestReport::gprsTableFollowsUseAndLeadingSim() {
         const TReportRun on(setUp(true, 2));
         QVERIFY(on.device.TextsStarting(u"[ВЫКЛЮЧЕНО]"_s).empty());
         QVERIFY(on.Has(u"internet.mts.ru"_s));
-        QCOMPARE(on.One(u"(ВЕДУЩАЯ)"_s).x, on.X(60));
+        QCOMPARE(on.One(u"(ВЕДУЩАЯ)"_s).x, on.X(60.25));
     }
     // The lock on arming without IP means nothing while GPRS is off: its value in the same line, "выключено" with GPRS
     // off, "ВКЛЮЧЕНО" with it on.
@@ -350,8 +444,8 @@ void TestReport::bandsRulesAndFrames() {
             rect.rect.bottom() == run.engine->PixelY(5.5 * run.engine->LineHeight() - 2))
             framed = true;
     QVERIFY(framed);
-    // Its column rules at 1.5, 18.5 and 21.5 characters.
-    for (const double column : {1.5, 18.5, 21.5}) {
+    // Its column rules at 1.5, 18.5 and 22 characters.
+    for (const double column : {1.5, 18.5, 22.0}) {
         const double x = run.X(kSimLeft + column);
         const bool ruled = std::any_of(run.device.lines.begin(), run.device.lines.end(), [&](const auto& l) {
             return l.line.x1() == x && l.line.x2() == x && l.line.y1() == run.Bottom(2.5) && l.page == 1;
@@ -390,7 +484,7 @@ void TestReport::keysTableOverPages() {
     QVERIFY(rowsPerPage.size() >= 3);
     const auto second = std::next(rowsPerPage.begin());
     QVERIFY(rowsPerPage.begin()->second < second->second);
-    QCOMPARE(run.device.TextsEqual(u"№   Псевдоним  Тип        Код ключа                                           "_s)
+    QCOMPARE(run.device.TextsEqual(u"№   Псевдоним  Тип         Код ключа                                          "_s)
                  .size(),
              rowsPerPage.size());
     QCOMPARE(run.device.TextsStarting(u"Ключи:"_s).size(), size_t(1));
@@ -404,7 +498,7 @@ void TestReport::keysTableOverPages() {
         return false;
     };
     QVERIFY(sameRow(u"Принуждение"_s, 15));
-    QVERIFY(sameRow(u"12AB00000000"_s, 26));
+    QVERIFY(sameRow(u"12AB00000000"_s, 27));
     QVERIFY(run.Has(u"Пост"_s) && run.Has(u"Патруль"_s));
     QCOMPARE(run.device.TextsEqual(u"Управление"_s).size(), size_t(248));
 
@@ -432,6 +526,62 @@ void TestReport::pageTooShortForTheKeysStillEnds() {
         QCOMPARE(run.device.TextsEqual(QString::number(key).rightJustified(3, u'0')).size(), size_t(1));
     QVERIFY(run.Has(u"12.12.2026"_s));
     QVERIFY(run.device.Pages() > 250);
+}
+
+void TestReport::longestValuesStayReadableOnThePage() {
+    const TReportRun run([](T_Command_DEVICE& c) { ReadConfigText(c, TestData("longest.ini"), ""); });
+    QCOMPARE(run.config.GetDeviceName(), ToCp1251(u"СкладНомер"_s)); // the fixture was read
+    const QStringList faults = LayoutFaults(run.device, kA4At300);
+    QVERIFY2(faults.isEmpty(),
+             qPrintable(QString::number(faults.size()) + u" faults, first: "_s + faults.mid(0, 12).join(u"\n"_s)));
+
+    // Each value whole, its wrapped lines one after the other.
+    QString drawn;
+    for (const TRecordedText& text : run.device.texts) drawn += text.text;
+    const T_Command_DEVICE& c = run.config;
+    QStringList values = {u"\"Шифр ЖЖЖ 2026 Щ_Щ ЖжЖжЖжЖжЖжЖжЖж\""_s,
+                          u"\"СкладНомер\""_s,
+                          u"\"Ж9zЩ7\""_s,
+                          u"*100*1234567890#(48 ч)/255ед"_s,
+                          u"Нет контроля/255ед"_s,
+                          u"120"_s,
+                          u"Нет контр."_s,
+                          u"Резервирование"_s,
+                          u"охранный с фиксированной задержкой(180сек.)"_s,
+                          u"охранный без задержки, с контролем взлома"_s,
+                          u"ТРАНСПАРАНТ(охрана)"_s,
+                          u"999 сек."_s,
+                          u"ТРЕВОЖНЫЕ+ВЗЯТИЯ/СНЯТИЯ (для тревог: ГОЛОС, затем CSD)"_s,
+                          u"ABCD-EF01-2345"_s,
+                          u"12-34-56-78-9A-BC-DE-F0"_s};
+    for (int n = 1; n <= 4; ++n) values << FromCp1251(c.GetZoneName(n));
+    for (int n = 1; n <= 9; ++n)
+        values << FromCp1251(c.GetKeySmsPhone(n)) << FromCp1251(KeyListText(c.GetKeySmsKeys(n)))
+               << FromCp1251(c.GetSmsPhone(n)) << FromCp1251(c.GetCallPhone(n));
+    for (int sim = 1; sim <= 2; ++sim) {
+        values << FromCp1251(c.GetDevicePhone(sim)) << u"[ВЫКЛЮЧЕНО]"_s + FromCp1251(c.GetGprsLogin(sim))
+               << u"[ВЫКЛЮЧЕНО]"_s + FromCp1251(c.GetGprsPassword(sim))
+               << u"[ВЫКЛЮЧЕНО]"_s + FromCp1251(ReplaceChar(c.GetApn(sim), ',', '.'));
+        for (int entry = 1; entry <= 3; ++entry)
+            values << u"[ВЫКЛЮЧЕНО]"_s + FromCp1251(ReplaceChar(c.GetServerAddress(sim, entry), ',', '.')) +
+                          u":65535"_s;
+    }
+    for (int key = 1; key <= 250; ++key) {
+        values << FromCp1251(c.GetUserName(key)) << FromCp1251(c.GetUserCode(key));
+        QCOMPARE(c.GetUserCode(key).size(), size_t(12));
+    }
+    for (const QString& value : values) QVERIFY2(drawn.contains(value), qPrintable(value));
+    QVERIFY(run.Has(u"Принуждение"_s) && run.Has(u"Патруль"_s) && run.Has(u"Управление"_s));
+    QCOMPARE(c.GetServerAddress(2, 3).size(), size_t(255));
+}
+
+void TestReport::printDateIsRussianUnderAnyLanguage() {
+    // The test runs under an English system language (set before the application starts).
+    QVERIFY(QLocale::system().language() != QLocale::Russian);
+    const QDate today = QDate::currentDate();
+    const QString date = PrintDateText();
+    QCOMPARE(date, today.toString(u"dd.MM.yyyy"_s));
+    QCOMPARE(QDate::fromString(date, u"dd.MM.yyyy"_s), today);
 }
 
 QTEST_MAIN(TestReport)

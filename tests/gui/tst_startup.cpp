@@ -20,7 +20,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -31,6 +30,8 @@ namespace {
 
 const QString kDefaultStatus = QStringLiteral("Конфигурация \"по-умолчанию\"");
 const QDateTime kFileTime(QDate(2021, 3, 5), QTime(10, 0));
+// The program runs under an English system language here: the status line's date must not follow it.
+[[maybe_unused]] const bool kEnglishSystem = qputenv("LC_ALL", "en_US.UTF-8");
 
 QByteArray ConfigBytes(const QByteArray& deviceName) {
     return QByteArray::fromStdString(DefaultsWithAlias(deviceName.toStdString()));
@@ -47,10 +48,10 @@ QString WriteConfig(TTempWorkspace& ws, const QString& name, const QByteArray& b
     return path;
 }
 
-// The version line Solanik-Config K2MX soft v.3.0 reads as written.
+// The version line Solanik-Config K2MX soft v.3.0 reads as written; the date is written the Russian way
+// whatever the system's language.
 QString SavedStatus() {
-    return QStringLiteral("Конфигурация сохраненная (Config K2MX soft v.3.0) от ") +
-           QLocale::system().toString(kFileTime.date(), QLocale::ShortFormat) + QStringLiteral(" года ");
+    return QStringLiteral("Конфигурация сохраненная (Config K2MX soft v.3.0) от 05.03.2021 года ");
 }
 
 QLabel* Status(TForm2& w) {

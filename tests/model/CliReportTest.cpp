@@ -72,6 +72,44 @@ TEST(CliReport, WritesAMultiPagePdfWithTheHeaderOnThePage) {
     EXPECT_LT(std::stod(word[3]), 842.0);
 }
 
+// Every value at its longest legal length: every word of every page lies on its A4 page, and the print
+// date is written the Russian way although the tool runs under the C locale.
+TEST(CliReport, LongestValuesStayOnTheirPagesAndTheDateIsRussian) {
+    TempFolder folder;
+    const fs::path pdf = folder.Path() / "longest.pdf";
+    const ToolRun run = RunShell("LC_ALL=C LANG=C " + Tool("report " K2MX_TEST_DATA "/longest.ini -o " + Quoted(pdf)));
+    ASSERT_EQ(run.code, ExitOk) << run.out;
+
+    const ToolRun boxes = RunShell("pdftotext -bbox " + Quoted(pdf) + " -");
+    ASSERT_EQ(boxes.code, 0) << boxes.out;
+    const std::regex pageTag("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">");
+    const std::regex wordTag("<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" "
+                             "yMax=\"([-0-9.]+)\">([^<]*)</word>");
+    double width = 0, height = 0;
+    int pages = 0, words = 0;
+    std::istringstream lines(boxes.out);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch tag;
+        if (std::regex_search(line, tag, pageTag)) {
+            width = std::stod(tag[1]);
+            height = std::stod(tag[2]);
+            ++pages;
+        } else if (std::regex_search(line, tag, wordTag)) {
+            ++words;
+            EXPECT_GE(std::stod(tag[1]), 0.0) << line;
+            EXPECT_GE(std::stod(tag[2]), 0.0) << line;
+            EXPECT_LE(std::stod(tag[3]), width) << line;
+            EXPECT_LE(std::stod(tag[4]), height) << line;
+        }
+    }
+    EXPECT_GE(pages, 6);
+    EXPECT_GT(words, 1000);
+
+    const ToolRun text = RunShell("pdftotext " + Quoted(pdf) + " -");
+    EXPECT_TRUE(std::regex_search(text.out, std::regex("Дата печати: ?[0-3][0-9]\\.[01][0-9]\\.20[0-9][0-9]")))
+        << text.out.substr(text.out.size() > 400 ? text.out.size() - 400 : 0);
+}
+
 TEST(CliReport, FileErrorsAndUsage) {
     TempFolder folder;
     // An -o that cannot be written: exit code 3 and the reason, no file.

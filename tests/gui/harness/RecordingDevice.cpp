@@ -27,12 +27,14 @@ public:
         text.page = device_.pages_;
         text.text = item.text();
         text.x = point.x();
+        text.baseline = point.y();
         text.bottom = point.y() + metrics.descent();
         text.top = point.y() - metrics.ascent();
         text.width = metrics.horizontalAdvance(item.text());
         text.bold = item.font().bold();
         text.underline = item.font().underline() || (item.renderFlags() & QTextItem::Underline);
         text.family = QFontInfo(item.font()).family();
+        text.font = item.font();
         // One drawn text reaches the engine as one item per script run ("управление " and "SMS"): the runs
         // that follow without a new font belong to the same text.
         if (continuesText_ && !device_.texts.empty()) {

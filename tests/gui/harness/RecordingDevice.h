@@ -14,13 +14,15 @@
 struct TRecordedText {
     int page = 1;
     QString text;
-    double x = 0;      // left end of the baseline, device pixels
-    double bottom = 0; // baseline + descent, device pixels
+    double x = 0;        // left end of the baseline, device pixels
+    double baseline = 0; // device pixels
+    double bottom = 0;   // baseline + descent, device pixels
     double top = 0;    // baseline - ascent
     double width = 0;  // advance of the whole text
     bool bold = false;
     bool underline = false;
     QString family; // the family actually used
+    QFont font;     // the font it was drawn with, to measure its ink
 };
 
 struct TRecordedLine {

@@ -3,8 +3,10 @@
 
 #include <fcntl.h>
 #include <io.h>
-#include <shellapi.h>
+// windows.h first: shellapi.h relies on its definitions.
 #include <windows.h>
+
+#include <shellapi.h>
 
 namespace {
 

@@ -115,8 +115,9 @@ for row in "${cases[@]}"; do
         if ! cmp -s "$a.$part" "$b.$part"; then
             verdict="DIFFERENT"
             echo "-- $name: $part differs (Linux, then Windows):"
-            od -c "$a.$part" | head -8
-            od -c "$b.$part" | head -8
+            cmp "$a.$part" "$b.$part" || true
+            od -c "$a.$part" | head -6 || true
+            od -c "$b.$part" | head -6 || true
         fi
     done
     [ $verdict = same ] || failed=1

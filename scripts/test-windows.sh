@@ -34,11 +34,10 @@ cmake --build $linux_build --target k2mx
 linux_k2mx=$PWD/$linux_build/bin/k2mx
 phase_done "Linux k2mx"
 
-# -O2: GCC 12 reports a false -Wrestrict inside std::string at -O3, which -Werror would turn into a failure.
-cmake -S . -B build/windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DK2MX_GUI=OFF -DK2MX_WERROR=$werror \
-    -DK2MX_GTEST_SOURCE=/usr/src/googletest >/dev/null
-cmake --build build/windows --target k2mx model_tests
+# The preset builds with -O2: GCC 12 reports a false -Wrestrict inside std::string at -O3, which -Werror
+# would turn into a failure.
+cmake --preset windows-cross -DK2MX_WERROR=$werror >/dev/null
+cmake --build --preset windows-cross
 windows_bin=$PWD/build/windows/bin
 phase_done "Windows build"
 

@@ -5,6 +5,7 @@
 #include "ConfigWriter.h"
 #include "FileIo.h"
 #include "TextBox.h"
+#include "Utf8Path.h"
 
 int EmitOutput(const CliOptions& options, const std::string& bytes, std::ostream& out, std::ostream& err) {
     if (!options.Has("-o")) {
@@ -12,7 +13,7 @@ int EmitOutput(const CliOptions& options, const std::string& bytes, std::ostream
         return out.good() ? ExitOk : ExitFile;
     }
     const std::string& path = options.values.at("-o");
-    const FileResult written = WriteWholeFile(path, bytes);
+    const FileResult written = WriteWholeFile(PathFromUtf8(path), bytes);
     if (!written.ok) {
         err << "k2mx: cannot write " << path << ": " << written.reason << "\n";
         return ExitFile;

@@ -1,5 +1,7 @@
 #include "FileIo.h"
 
+#include "Platform.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -7,10 +9,11 @@
 
 namespace fs = std::filesystem;
 
-FileResult WriteWholeFile(const std::string& path, const std::string& bytes) {
+FileResult WriteWholeFile(const fs::path& path, const std::string& bytes) {
     FileResult result;
-    const std::string temporary = path + ".k2mx-tmp";
-    std::FILE* f = std::fopen(temporary.c_str(), "wb");
+    fs::path temporary = path;
+    temporary += ".k2mx-tmp";
+    std::FILE* f = OpenFileForWriting(temporary);
     if (!f) {
         result.reason = std::strerror(errno);
         return result;

@@ -1,5 +1,6 @@
 #pragma once
 // Whole-file writing for the command-line tool; failures come back as a reason text.
+#include <filesystem>
 #include <string>
 
 struct FileResult {
@@ -8,4 +9,4 @@ struct FileResult {
 };
 
 // Writes through a temporary file beside the target, renamed into place only when everything was written.
-FileResult WriteWholeFile(const std::string& path, const std::string& bytes);
+FileResult WriteWholeFile(const std::filesystem::path& path, const std::string& bytes);

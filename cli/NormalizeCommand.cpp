@@ -8,6 +8,7 @@
 #include "CryptoMessages.h"
 #include "FileBytes.h"
 #include "TextBox.h"
+#include "Utf8Path.h"
 
 namespace {
 
@@ -47,8 +48,9 @@ int LoadConfigFile(const std::string& command, const CliOptions& options, T_Comm
     if (!encrypted && options.Has("--key"))
         err << "k2mx " << command << ": warning: " << path << " is a plain file (not *.cry); --key is not used\n";
     // Only the head of an encrypted file counts, as in the program.
+    const std::filesystem::path filePath = PathFromUtf8(path);
     const TFileBytes file =
-        encrypted ? ReadFileHead(path, kCryptoReadLimit) : ReadWholeFile(path, kPlainConfigSizeLimit);
+        encrypted ? ReadFileHead(filePath, kCryptoReadLimit) : ReadWholeFile(filePath, kPlainConfigSizeLimit);
     if (!file.ok()) {
         if (encrypted) { // an unreadable encrypted file is reported as the program reports it
             err << "k2mx: " << path << ": " << Utf8FromCp1251(CryptoSignatureHeadline()) << " ("

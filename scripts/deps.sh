@@ -28,7 +28,7 @@ ensure_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     step "Installing ${missing[*]} (log: $K2MX_DEPS_LOG)"
-    if ! { as_root apt-get update -q && as_root apt-get install -y -q "${missing[@]}"; } \
+    if ! { as_root apt-get update -q && as_root apt-get install -y -q ${APT_EXTRA:-} "${missing[@]}"; } \
         >"$K2MX_DEPS_LOG" 2>&1; then
         cat "$K2MX_DEPS_LOG" >&2
         echo "Installing ${missing[*]} failed; the package manager's output is above and in $K2MX_DEPS_LOG" >&2
@@ -60,3 +60,13 @@ ICON_PACKAGES=(librsvg2-bin)
 # Making the Debian package (dpkg-shlibdeps) and checking the installed one.
 PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream)
 SCREENSHOT_PACKAGES=(xvfb xdotool imagemagick)
+
+# The Windows cross-build and its test run under Wine (scripts/test-windows.sh). Only the 64-bit Wine: the
+# tool is a console program, so neither the 32-bit half (an i386 architecture) nor the desktop extras that
+# Wine recommends are needed; they are installed without recommendations.
+WINDOWS_PACKAGES=(cmake ninja-build g++ g++-mingw-w64-x86-64-posix wine64 googletest)
+
+# ensure_packages without the packages' recommendations.
+ensure_packages_lean() {
+    APT_EXTRA="--no-install-recommends" ensure_packages "$@"
+}

@@ -115,16 +115,23 @@ TEST_F(CliCryptoTest, ListShowsPlainThenEncryptedSortedByName) {
     fs::create_directories(dir / "sub.ini");
     MakeCry("z.cry", kText, "k");
     WriteFileBytes(dir / "short.cry", "VOZUD\r\n");
+#ifdef _WIN32
+    const std::string unreadable; // MinGW's std::filesystem cannot make symbolic links
+#else
     fs::create_symlink(dir / "vanished-target", dir / "gone.ini");
+    const std::string unreadable = "ini\t\t0000-0000-0000\tgone.ini\n";
+#endif
 
     const CliRun run = RunTool({"list", dir.string()});
     EXPECT_EQ(run.code, ExitOk);
     EXPECT_EQ(run.out, "ini\t\t0000-0000-0000\tA.INI\n"
-                       "ini\tСклад\tABC0-0000-0000\tb.ini\n"
-                       "ini\t\t0000-0000-0000\tgone.ini\n"
-                       "cry\t\t0000-0000-0000\tshort.cry\n"
-                       "cry\tObject 01 \t0123-4567-89AB\tz.cry\n");
-    EXPECT_NE(run.err.find("gone.ini"), std::string::npos);
+                       "ini\tСклад\tABC0-0000-0000\tb.ini\n" +
+                           unreadable +
+                           "cry\t\t0000-0000-0000\tshort.cry\n"
+                           "cry\tObject 01 \t0123-4567-89AB\tz.cry\n");
+    if (!unreadable.empty()) {
+        EXPECT_NE(run.err.find("gone.ini"), std::string::npos);
+    }
     EXPECT_EQ(RunTool({"list", (dir / "none").string()}).code, ExitFile);
 }
 

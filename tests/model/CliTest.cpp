@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -95,12 +97,16 @@ TEST_F(CliTest, FileErrorsNameTheFile) {
 
 // The installed tool writes the same bytes to its standard output.
 TEST_F(CliTest, BinaryWritesExactBytes) {
+#ifdef _WIN32
+    GTEST_SKIP() << "runs the tool through a POSIX shell; scripts/test-windows.sh compares k2mx.exe's output";
+#else
     const std::string command = std::string(K2MX_CLI) + " defaults > " + (dir / "out.ini").string();
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(ReadTestFile(dir / "out.ini"), TestData("defaults.ini"));
     const std::string missing = std::string(K2MX_CLI) + " normalize " + (dir / "none").string() + " 2>/dev/null";
     const int status = std::system(missing.c_str());
     EXPECT_EQ(WEXITSTATUS(status), ExitFile);
+#endif
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sys/stat.h>
 
 namespace {
 
@@ -30,11 +29,13 @@ fs::path File(const TempFolder& f, const std::string& bytes) {
     return f.Write("config.ini", bytes);
 }
 
+#ifndef _WIN32
 fs::path Fifo(const TempFolder& f) {
     const fs::path path = f.Path() / "config.ini";
-    EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
+    EXPECT_TRUE(MakeFifo(path));
     return path;
 }
+#endif
 
 class FileReaderTest : public ::testing::TestWithParam<ReadCase> {};
 
@@ -60,18 +61,25 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"HeadOfAShorterFile", [](auto& f) { return File(f, "ab"); }, true, 3, TReadError::None, "ab"},
         ReadCase{"Missing", [](auto& f) { return f.Path() / "none.ini"; }, false, 3, TReadError::NotFound, ""},
         ReadCase{"Folder", [](auto& f) { return f.Path(); }, false, 3, TReadError::NotRegularFile, ""},
-        ReadCase{"FolderHead", [](auto& f) { return f.Path(); }, true, 3, TReadError::NotRegularFile, ""},
-        // A FIFO with no writer would block the reader for ever.
-        ReadCase{"Fifo", [](auto& f) { return Fifo(f); }, false, 3, TReadError::NotRegularFile, ""},
-        ReadCase{"FifoHead", [](auto& f) { return Fifo(f); }, true, 3, TReadError::NotRegularFile, ""},
-        ReadCase{"Device", [](auto&) { return fs::path("/dev/zero"); }, true, 3, TReadError::NotRegularFile, ""},
+        ReadCase{"FolderHead", [](auto& f) { return f.Path(); }, true, 3, TReadError::NotRegularFile, ""}));
+
+// Windows file systems have neither FIFOs nor device files, and MinGW's std::filesystem makes no symbolic links.
+#ifndef _WIN32
+INSTANTIATE_TEST_SUITE_P(
+    SpecialFiles, FileReaderTest,
+    ::testing::Values(
         ReadCase{"LinkToAFile",
                  [](auto& f) {
                      const fs::path link = f.Path() / "link.ini";
                      fs::create_symlink(File(f, "abc"), link);
                      return link;
                  },
-                 false, 3, TReadError::None, "abc"}));
+                 false, 3, TReadError::None, "abc"},
+        // A FIFO with no writer would block the reader for ever.
+        ReadCase{"Fifo", [](auto& f) { return Fifo(f); }, false, 3, TReadError::NotRegularFile, ""},
+        ReadCase{"FifoHead", [](auto& f) { return Fifo(f); }, true, 3, TReadError::NotRegularFile, ""},
+        ReadCase{"Device", [](auto&) { return fs::path("/dev/zero"); }, true, 3, TReadError::NotRegularFile, ""}));
+#endif
 
 TEST(ConfigFileKindTest, OnlyTheCryExtensionInAnyCaseIsEncrypted) {
     const struct {

@@ -3,7 +3,9 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 TTempFolder::TTempFolder(const std::string& name) {
     std::string safe = name;
@@ -34,7 +36,12 @@ bool WriteFileBytes(const std::filesystem::path& path, const std::string& bytes)
 }
 
 bool MakeFifo(const std::filesystem::path& path) {
+#ifdef _WIN32
+    (void)path; // Windows file systems have no FIFOs
+    return false;
+#else
     return mkfifo(path.c_str(), 0600) == 0;
+#endif
 }
 
 std::string ReadTestFile(const std::filesystem::path& path) {

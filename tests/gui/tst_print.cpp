@@ -142,7 +142,7 @@ void TestPrint::failureAtTheEnd() {
     } else {
         if (!medium.Mounted()) QSKIP(medium.WhyNot().c_str());
         if (oldFile) QVERIFY(WriteFileBytes(medium.Root() / target.toStdString(), oldBytes));
-        QVERIFY(medium.LeaveFree(4096)); // the report takes some 100 KiB
+        QVERIFY(medium.LeaveFree(4096)); // the report takes some 40 KiB
         before = medium.Names();
         pdf = QString::fromStdString((medium.Root() / target.toStdString()).string());
         dialogs.NextPrintToFile(pdf);

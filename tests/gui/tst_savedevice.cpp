@@ -12,8 +12,10 @@
 
 #include "ConfigWriter.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -107,6 +109,8 @@ private slots:
     void deviceWriteFailures();
     void fullMedium_data();
     void fullMedium();
+    void clockFileOnAFullMedium_data();
+    void clockFileOnAFullMedium();
     void noDriveChosen();
     void reset();
 };
@@ -417,6 +421,35 @@ void TestSaveDevice::reset() {
     QCOMPARE(p.w->FileName(), QString());
     QCOMPARE(p.w->KeyDialog().EditKEYConfig->text(), QString());
     QVERIFY(p.w->PagesParam->isVisible());
+}
+
+void TestSaveDevice::clockFileOnAFullMedium_data() {
+    QTest::addColumn<bool>("oldClock");    // a marker of an earlier write is there
+    QTest::addColumn<QByteArray>("clock"); // the marker afterwards, "<missing>" for none
+    QTest::newRow("no room for the marker") << false << QByteArray("<missing>");
+    QTest::newRow("the old marker's room") << true << QByteArray("ZIZIR K2MX clock file");
+}
+
+// Room for config.ini and nothing more: the write counts, and the device finds no cut or stale marker.
+void TestSaveDevice::clockFileOnAFullMedium() {
+    QFETCH(bool, oldClock);
+    QFETCH(QByteArray, clock);
+    TFullMedium medium;
+    if (!medium.Mounted()) QSKIP(medium.WhyNot().c_str());
+    const QString root = QString::fromStdString(medium.Root().string());
+    if (oldClock) QVERIFY(WriteFileBytes(medium.Root() / "clock.txt", "ZIZIR K2MX clock file"));
+    TProgram p;
+    QVERIFY(medium.LeaveFree(uintmax_t(p.Expected().size() + 4095) / 4096 * 4096));
+    const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
+    p.dialogs.NextDrive(root);
+    const QList<TDialogSeen> seen = p.Press(p.w->B_SaveToDevice, {QStringLiteral("BitBtnContinue")});
+    QCOMPARE(Texts(seen, 0).value(1), QStringLiteral("Файлы успешно записаны в устройство"));
+    QCOMPARE(ReadAll(root + QStringLiteral("/config.ini")), p.Expected());
+    QCOMPARE(ReadAll(root + QStringLiteral("/clock.txt")), clock);
+    if (oldClock) QVERIFY(QFileInfo(root + QStringLiteral("/clock.txt")).lastModified() >= start);
+    const QStringList names =
+        oldClock ? QStringList{"clock.txt", "config.ini", "filler"} : QStringList{"config.ini", "filler"};
+    QCOMPARE(Names(medium), names); // no temporary file left
 }
 
 QTEST_MAIN(TestSaveDevice)

@@ -91,9 +91,9 @@ public:
 
     // Saves the edited configuration's text as `fileName`; an old file stays whole unless the new one is.
     [[nodiscard]] TWriteOutcome SaveToFile(const QString& fileName) const;
-    // Writes the edited configuration as config.ini into the device's root folder `root` (deleting the old
-    // one first, reading the new one back), then the marker clock.txt; a clock file that cannot be written is
-    // passed over.
+    // Writes the edited configuration as config.ini into the device's root folder `root` (under a temporary
+    // name first, read back, then in place of the old one), then the marker clock.txt; a clock file that
+    // cannot be written is passed over.
     [[nodiscard]] TWriteOutcome WriteToDevice(const QString& root) const;
     // The names the device write uses in the device's root.
     static QString DeviceConfigName() { return QStringLiteral("config.ini"); }

@@ -16,10 +16,10 @@ void TForm2::B_PrintClick() {
     T_Command_DEVICE& device = Device();
     device.SetIdentifier(IdentifierDisplay(device.GetIdentifier()));
 
-    QPrinter printer(QPrinter::HighResolution);
-    if (!PlatformDialogs().SetUpPrinter(this, printer)) return;
-    printer.setDocName(PrintJobTitle(device));
-    if (PrintReportOnPrinter(printer, device, PrintDateText())) return;
+    const std::unique_ptr<QPrinter> printer = PlatformDialogs().SetUpPrinter(this);
+    if (!printer) return;
+    printer->setDocName(PrintJobTitle(device));
+    if (PrintReportOnPrinter(*printer, device, PrintDateText())) return;
     FormErrorMessage->SetMessages(QStringLiteral("Ошибка печати - принтер недоступен"),
                                   QStringLiteral("Проверьте подключение принтера и выбранные параметры печати"),
                                   TErrorButtons::Fix);

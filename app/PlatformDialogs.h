@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 class QPrinter;
@@ -28,8 +29,8 @@ public:
     virtual std::optional<QString> OpenFileName(QWidget* parent, const TFileDialogRequest& request) = 0;
     // Asks before an existing file is replaced; nothing when cancelled.
     virtual std::optional<QString> SaveFileName(QWidget* parent, const TFileDialogRequest& request) = 0;
-    // Lets the user set up `printer`; true to print.
-    virtual bool SetUpPrinter(QWidget* parent, QPrinter& printer) = 0;
+    // The printer the user set up to print on; nothing when cancelled.
+    virtual std::unique_ptr<QPrinter> SetUpPrinter(QWidget* parent) = 0;
     // The root folder of the removable drive chosen in the drive picker; nothing when cancelled or none.
     virtual std::optional<QString> ChooseRemovableDrive(QWidget* parent) = 0;
     // A folder chosen in the folder picker, starting at `start`; nothing when cancelled.

@@ -64,9 +64,11 @@ std::optional<QString> TSystemDialogs::SaveFileName(QWidget* parent, const TFile
     return Chosen(dialog);
 }
 
-bool TSystemDialogs::SetUpPrinter(QWidget* parent, QPrinter& printer) {
-    QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+std::unique_ptr<QPrinter> TSystemDialogs::SetUpPrinter(QWidget* parent) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(printer.get(), parent);
+    if (dialog.exec() != QDialog::Accepted) return nullptr;
+    return printer;
 }
 
 std::optional<QString> TSystemDialogs::ChooseRemovableDrive(QWidget*) {

@@ -1,12 +1,14 @@
 // The print command in the running program: the system print dialog through the platform's dialogs
 // (cancel prints nothing), the job title, the identifier left grouped in the configuration until the IP/UDP
-// page's next unload, and a printer that cannot begin reported in the error dialog.
+// page's next unload, and a printer that cannot begin or fails at the end reported in the error dialog.
 #include "FakePlatformDialogs.h"
 #include "Form2.h"
+#include "FullMedium.h"
 #include "GuiHarness.h"
 #include "PagePK4.h"
 
 #include "ConfigWriter.h"
+#include "TestFiles.h"
 
 #include <QLineEdit>
 #include <QProcess>
@@ -42,6 +44,8 @@ private slots:
     void printsTheReportAsOneJob_data();
     void printsTheReportAsOneJob();
     void printerThatCannotBeginIsReported();
+    void failureAtTheEnd_data();
+    void failureAtTheEnd();
 };
 
 void TestPrint::cancelPrintsNothing() {
@@ -112,6 +116,49 @@ void TestPrint::printerThatCannotBeginIsReported() {
     QVERIFY2(script.Seen().front().texts.contains(u"Ошибка печати - принтер недоступен"_s),
              qPrintable(script.Seen().front().texts.join(u" | "_s)));
     QVERIFY(!QFile::exists(pdf));
+}
+
+void TestPrint::failureAtTheEnd_data() {
+    QTest::addColumn<QString>("target"); // "printer": a printer that fails at the end; else the PDF file
+    QTest::addColumn<bool>("oldFile");   // a PDF of that name is there before
+    QTest::newRow("printer fails at the end") << u"printer"_s << false;
+    QTest::newRow("PDF over an old file, full disk") << u"report.pdf"_s << true;
+    QTest::newRow("PDF to a new file, full disk") << u"report.pdf"_s << false;
+}
+
+// Nothing printed passes for printed: the error shows, and a PDF file that could not be written whole is not
+// left behind (an old one of that name stays as it was).
+void TestPrint::failureAtTheEnd() {
+    QFETCH(QString, target);
+    QFETCH(bool, oldFile);
+    auto form = StartProgram({});
+    TFakePlatformDialogs dialogs;
+    TFullMedium medium;
+    QString pdf;
+    std::vector<std::string> before;
+    const std::string oldBytes = "%PDF-1.4 an old report";
+    if (target == u"printer"_s) {
+        dialogs.NextPrinterFailingAtEnd();
+    } else {
+        if (!medium.Mounted()) QSKIP(medium.WhyNot().c_str());
+        if (oldFile) QVERIFY(WriteFileBytes(medium.Root() / target.toStdString(), oldBytes));
+        QVERIFY(medium.LeaveFree(4096)); // the report takes some 40 KiB
+        before = medium.Names();
+        pdf = QString::fromStdString((medium.Root() / target.toStdString()).string());
+        dialogs.NextPrintToFile(pdf);
+    }
+    TModalScript script;
+    script.Click(u"B_Cancel"_s);
+
+    QTest::mouseClick(form->B_Print, Qt::LeftButton);
+    QTRY_VERIFY(script.Finished());
+    QCOMPARE(script.Answered(), 1);
+    QCOMPARE(script.Seen().front().texts.mid(1, 1) + script.Seen().front().texts.mid(3, 1),
+             (QStringList{u"Ошибка печати - принтер недоступен"_s,
+                          u"Проверьте подключение принтера и выбранные параметры печати"_s}));
+    if (pdf.isEmpty()) return;
+    QCOMPARE(medium.Names(), before); // no broken PDF, no temporary file
+    if (oldFile) QCOMPARE(ReadTestFile(pdf.toStdString()), oldBytes);
 }
 
 QTEST_MAIN(TestPrint)

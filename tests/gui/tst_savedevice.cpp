@@ -2,7 +2,9 @@
 // dialogs answered in advance: the proposed name and folder, what is written, every failure (the old file
 // stays whole, no success is shown) and the confirmations.
 #include "FakePlatformDialogs.h"
+#include "FileReplace.h"
 #include "FileWrite.h"
+#include "FullMedium.h"
 #include "Form2.h"
 #include "FormSetKeyFile.h"
 #include "GuiHarness.h"
@@ -10,8 +12,10 @@
 
 #include "ConfigWriter.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,40 +29,23 @@ QByteArray ReadAll(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-// Passes writes on to the file until `limit` bytes have gone, then fails; or changes the first byte.
-class TFaultyDevice : public QIODevice {
-public:
-    TFaultyDevice(QIODevice& target, qint64 limit, bool corrupt) : target_(target), left_(limit), corrupt_(corrupt) {
-        open(QIODevice::WriteOnly);
+// A medium that stores the first byte changed: what is read back differs from what was written.
+struct TCorruptingMedium {
+    TCorruptingMedium() {
+        SetMediumFilter([](std::string_view bytes) {
+            std::string changed(bytes);
+            if (!changed.empty()) changed[0] = char(changed[0] ^ 0x20);
+            return changed;
+        });
     }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 size) override {
-        if (corrupt_) {
-            QByteArray changed(data, size);
-            changed[0] = char(changed[0] ^ 0x20);
-            corrupt_ = false;
-            return target_.write(changed);
-        }
-        if (left_ <= 0) return -1;
-        const qint64 n = target_.write(data, std::min(size, left_));
-        left_ -= n;
-        return n;
-    }
-
-private:
-    QIODevice& target_;
-    qint64 left_;
-    bool corrupt_;
+    ~TCorruptingMedium() { SetMediumFilter({}); }
 };
 
-struct TFaultyWrites {
-    TFaultyWrites(qint64 limit, bool corrupt) {
-        SetWriteFilter([=](QIODevice& file) { return std::make_unique<TFaultyDevice>(file, limit, corrupt); });
-    }
-    ~TFaultyWrites() { SetWriteFilter({}); }
-};
+QStringList Names(const TFullMedium& medium) {
+    QStringList names;
+    for (const std::string& name : medium.Names()) names << QString::fromStdString(name);
+    return names;
+}
 
 // Clicks `button`, answering the dialogs that follow with `answers` (button names in order; "close" is the
 // close box).
@@ -122,6 +109,10 @@ private slots:
     void deviceWriteWithoutClockFile();
     void deviceWriteFailures_data();
     void deviceWriteFailures();
+    void fullMedium_data();
+    void fullMedium();
+    void clockFileOnAFullMedium_data();
+    void clockFileOnAFullMedium();
     void noDriveChosen();
     void reset();
     void freshStartIsTheDefaults();
@@ -264,8 +255,6 @@ void TestSaveDevice::saveFailuresKeepTheOldFile_data() {
                                     << "Ошибка записи в файл - файл не может быть записан";
     QTest::newRow("read-only folder") << "folder"
                                       << "Ошибка записи в файл - файл не может быть создан";
-    QTest::newRow("device fails after 100 bytes") << "short"
-                                                  << "Ошибка записи в файл - файл не может быть создан";
 }
 
 void TestSaveDevice::saveFailuresKeepTheOldFile() {
@@ -276,8 +265,6 @@ void TestSaveDevice::saveFailuresKeepTheOldFile() {
     const QString target = p.ws.Write(QStringLiteral("out/k.ini"), "old configuration");
     if (fault == "file") QFile::setPermissions(target, QFile::ReadOwner);
     if (fault == "folder") QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-    std::unique_ptr<TFaultyWrites> faulty;
-    if (fault == "short") faulty = std::make_unique<TFaultyWrites>(100, false);
     p.dialogs.NextFileName(target);
     const QList<TDialogSeen> seen = p.Press(p.w->B_Save, {QStringLiteral("B_Cancel")});
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -318,7 +305,6 @@ void TestSaveDevice::deviceWriteFailures_data() {
     QTest::addColumn<QString>("recommendation");
     const QString created = QStringLiteral("Ошибка записи в файл - файл не может быть создан");
     const QString space = QStringLiteral("Проверьте отсутствие запрета записи и наличие свободного места");
-    QTest::newRow("medium full after 64 bytes") << "short" << created << space;
     QTest::newRow("read back differs") << "corrupt" << created << space;
     QTest::newRow("read-only config.ini") << "readonly"
                                           << "Ошибка записи в файл - файл не может быть записан"
@@ -336,14 +322,78 @@ void TestSaveDevice::deviceWriteFailures() {
     const QString drive = p.ws.Path(QStringLiteral("drive"));
     const QString config = p.ws.Write(QStringLiteral("drive/config.ini"), "old");
     if (fault == "readonly") QFile::setPermissions(config, QFile::ReadOwner);
-    std::unique_ptr<TFaultyWrites> faulty;
-    if (fault == "short" || fault == "corrupt") faulty = std::make_unique<TFaultyWrites>(64, fault == "corrupt");
+    std::unique_ptr<TCorruptingMedium> corrupting;
+    if (fault == "corrupt") corrupting = std::make_unique<TCorruptingMedium>();
     p.dialogs.NextDrive(fault == "gone" ? p.ws.Path(QStringLiteral("pulled-out")) : drive);
     const QList<TDialogSeen> seen = p.Press(p.w->B_SaveToDevice, {QStringLiteral("B_Cancel")});
     QCOMPARE(seen.size(), 1);
     QCOMPARE(Texts(seen, 0).mid(1, 1) + Texts(seen, 0).mid(3, 1), (QStringList{headline, recommendation}));
     QVERIFY(!QFile::exists(drive + "/clock.txt"));
-    if (fault == "readonly") QCOMPARE(ReadAll(config), QByteArray("old"));
+    if (fault != "gone") {
+        QCOMPARE(ReadAll(config), QByteArray("old"));
+        QCOMPARE(QDir(drive).entryList(QDir::Files | QDir::Hidden), QStringList{"config.ini"}); // no temporary left
+    }
+}
+
+void TestSaveDevice::fullMedium_data() {
+    QTest::addColumn<bool>("device"); // the device write, else the save
+    QTest::addColumn<QString>("old"); // the file there before, "" for a new name
+    QTest::addColumn<int>("free");    // bytes left free on the medium, in whole pages
+    QTest::addColumn<bool>("fits");   // the new file fits
+    const int config = 16 * 1024;     // the configuration's text takes about 16 KiB
+    QTest::newRow("save over a file, nothing free") << false << "old.ini" << 0 << false;
+    QTest::newRow("save over a file, 12 KiB free") << false << "old.ini" << 12 * 1024 << false;
+    QTest::newRow("save to a new name, 12 KiB free") << false << "" << 12 * 1024 << false;
+    QTest::newRow("save over a file, room enough") << false << "old.ini" << 2 * config << true;
+    QTest::newRow("device write, nothing free") << true << "config.ini" << 0 << false;
+    QTest::newRow("device write, 4 KiB free") << true << "config.ini" << 4 * 1024 << false;
+    QTest::newRow("device write, room enough") << true << "config.ini" << 2 * config << true;
+}
+
+// The save and the device write onto a real file system that fills up: success only for a file that is
+// there whole; otherwise the error, the old file byte for byte, and no temporary file left.
+void TestSaveDevice::fullMedium() {
+    QFETCH(bool, device);
+    QFETCH(QString, old);
+    QFETCH(int, free);
+    QFETCH(bool, fits);
+    TFullMedium medium;
+    if (!medium.Mounted()) QSKIP(medium.WhyNot().c_str());
+    const QString root = QString::fromStdString(medium.Root().string());
+    const QByteArray oldBytes = "mg-1\r\noa-Old configuration\r\n";
+    if (!old.isEmpty()) QVERIFY(WriteFileBytes(medium.Root() / old.toStdString(), oldBytes.toStdString()));
+    if (device) QVERIFY(WriteFileBytes(medium.Root() / "clock.txt", "ZIZIR K2MX clock file"));
+    QVERIFY(medium.LeaveFree(uintmax_t(free)));
+    const QStringList before = Names(medium);
+
+    TProgram p;
+    QVERIFY(p.Expected().size() > 12 * 1024); // the text does not fit the smaller spaces
+    const QString target = root + QLatin1Char('/') + (old.isEmpty() ? QStringLiteral("new.ini") : old);
+    if (device)
+        p.dialogs.NextDrive(root);
+    else
+        p.dialogs.NextFileName(target);
+    const QList<TDialogSeen> seen = p.Press(device ? p.w->B_SaveToDevice : p.w->B_Save,
+                                            {fits ? QStringLiteral("BitBtnContinue") : QStringLiteral("B_Cancel")});
+
+    QCOMPARE(seen.size(), 1);
+    if (fits) {
+        QCOMPARE(Texts(seen, 0).value(1), device ? QStringLiteral("Файлы успешно записаны в устройство")
+                                                 : QStringLiteral("Конфигурация сохранена"));
+        QCOMPARE(ReadAll(target), p.Expected());
+        QCOMPARE(Names(medium), before);
+        return;
+    }
+    QCOMPARE(seen.first().name, QStringLiteral("FormErrorMessage"));
+    QCOMPARE(Texts(seen, 0).mid(1, 1) + Texts(seen, 0).mid(3, 1),
+             (QStringList{"Ошибка записи в файл - файл не может быть создан",
+                          "Проверьте отсутствие запрета записи и наличие свободного места"}));
+    if (old.isEmpty())
+        QVERIFY(!QFile::exists(target));
+    else
+        QCOMPARE(ReadAll(target), oldBytes);
+    if (device) QCOMPARE(ReadAll(root + QStringLiteral("/clock.txt")), QByteArray("ZIZIR K2MX clock file"));
+    QCOMPARE(Names(medium), before); // nothing new, no temporary file
 }
 
 void TestSaveDevice::noDriveChosen() {
@@ -407,6 +457,35 @@ void TestSaveDevice::freshStartIsTheDefaults() {
     QVERIFY(fresh.startsWith("Solanik-Config K2MX soft v.3.0 "));
     QCOMPARE(ReadAll(ws.Path(QStringLiteral("reset.ini"))).split('\n'), fresh.split('\n'));
     QCOMPARE(ReadAll(ws.Path(QStringLiteral("opened.ini"))).split('\n'), fresh.split('\n'));
+}
+
+void TestSaveDevice::clockFileOnAFullMedium_data() {
+    QTest::addColumn<bool>("oldClock");    // a marker of an earlier write is there
+    QTest::addColumn<QByteArray>("clock"); // the marker afterwards, "<missing>" for none
+    QTest::newRow("no room for the marker") << false << QByteArray("<missing>");
+    QTest::newRow("the old marker's room") << true << QByteArray("ZIZIR K2MX clock file");
+}
+
+// Room for config.ini and nothing more: the write counts, and the device finds no cut or stale marker.
+void TestSaveDevice::clockFileOnAFullMedium() {
+    QFETCH(bool, oldClock);
+    QFETCH(QByteArray, clock);
+    TFullMedium medium;
+    if (!medium.Mounted()) QSKIP(medium.WhyNot().c_str());
+    const QString root = QString::fromStdString(medium.Root().string());
+    if (oldClock) QVERIFY(WriteFileBytes(medium.Root() / "clock.txt", "ZIZIR K2MX clock file"));
+    TProgram p;
+    QVERIFY(medium.LeaveFree(uintmax_t(p.Expected().size() + 4095) / 4096 * 4096));
+    const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
+    p.dialogs.NextDrive(root);
+    const QList<TDialogSeen> seen = p.Press(p.w->B_SaveToDevice, {QStringLiteral("BitBtnContinue")});
+    QCOMPARE(Texts(seen, 0).value(1), QStringLiteral("Файлы успешно записаны в устройство"));
+    QCOMPARE(ReadAll(root + QStringLiteral("/config.ini")), p.Expected());
+    QCOMPARE(ReadAll(root + QStringLiteral("/clock.txt")), clock);
+    if (oldClock) QVERIFY(QFileInfo(root + QStringLiteral("/clock.txt")).lastModified() >= start);
+    const QStringList names =
+        oldClock ? QStringList{"clock.txt", "config.ini", "filler"} : QStringList{"config.ini", "filler"};
+    QCOMPARE(Names(medium), names); // no temporary file left
 }
 
 QTEST_MAIN(TestSaveDevice)

@@ -25,6 +25,9 @@ public:
     void NextPrintAnswer(bool print) { printAnswers_.append({print, QString()}); }
     // Answers "print" with the printer set to write a PDF file.
     void NextPrintToFile(const QString& pdf) { printAnswers_.append({true, pdf}); }
+    // Answers "print" with a printer that takes the whole document and then, at its end, turns to its error
+    // state, as a spooler does that refuses the job.
+    void NextPrinterFailingAtEnd() { printAnswers_.append({true, QString(), true}); }
     void NextDrive(std::optional<QString> root) { drives_.append(std::move(root)); }
     void NextFolder(std::optional<QString> folder) { folders_.append(std::move(folder)); }
 
@@ -32,7 +35,7 @@ public:
 
     std::optional<QString> OpenFileName(QWidget* parent, const TFileDialogRequest& request) override;
     std::optional<QString> SaveFileName(QWidget* parent, const TFileDialogRequest& request) override;
-    bool SetUpPrinter(QWidget* parent, QPrinter& printer) override;
+    std::unique_ptr<QPrinter> SetUpPrinter(QWidget* parent) override;
     std::optional<QString> ChooseRemovableDrive(QWidget* parent) override;
     std::optional<QString> ChooseFolder(QWidget* parent, const QString& start) override;
 
@@ -40,7 +43,8 @@ private:
     QList<std::optional<QString>> fileNames_;
     struct TPrintAnswer {
         bool print = false;
-        QString pdf; // "" leaves the printer as the program set it up
+        QString pdf; // "" leaves the printer as the system sets it up
+        bool failAtEnd = false;
     };
     QList<TPrintAnswer> printAnswers_;
     QList<std::optional<QString>> drives_;

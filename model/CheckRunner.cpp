@@ -5,9 +5,9 @@
 const std::array<TPageRules, kCheckedPageCount>& PageRulesTable() {
     // clang-format off
     static const std::array<TPageRules, kCheckedPageCount> table = {{
-        {TPageId::Mode, ModePageChecks, nullptr},
+        {TPageId::Mode, ModePageChecks, ModePageUnload},
 
-        {TPageId::Indic, IndicPageChecks, nullptr},
+        {TPageId::Indic, IndicPageChecks, IndicPageUnload},
 
         {TPageId::Shleifs, ShleifsPageChecks, ShleifsPageUnload},
 
@@ -21,9 +21,9 @@ const std::array<TPageRules, kCheckedPageCount>& PageRulesTable() {
 
         {TPageId::GSM, GSMPageChecks, nullptr},
 
-        {TPageId::PK4, PK4PageChecks, nullptr},
+        {TPageId::PK4, PK4PageChecks, PK4PageUnload},
 
-        {TPageId::GPRS, GPRSPageChecks, nullptr},
+        {TPageId::GPRS, GPRSPageChecks, GPRSPageUnload},
 
         {TPageId::Common, CommonPageChecks, nullptr},
     }};

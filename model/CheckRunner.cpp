@@ -5,9 +5,9 @@
 const std::array<TPageRules, kCheckedPageCount>& PageRulesTable() {
     // clang-format off
     static const std::array<TPageRules, kCheckedPageCount> table = {{
-        {TPageId::Mode, ModePageChecks, ModePageUnload},
+        {TPageId::Mode, ModePageChecks, nullptr},
 
-        {TPageId::Indic, IndicPageChecks, IndicPageUnload},
+        {TPageId::Indic, IndicPageChecks, nullptr},
 
         {TPageId::Shleifs, ShleifsPageChecks, ShleifsPageUnload},
 

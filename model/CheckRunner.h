@@ -48,7 +48,7 @@ void CommonPageUnload(T_Command_DEVICE& device);
 struct TPageRules {
     TPageId page;
     TCheckList (*checks)();               // nullptr: the page has no rules (yet)
-    void (*unload)(T_Command_DEVICE&);    // nullptr: its unload stores every loaded value as it was
+    void (*unload)(T_Command_DEVICE&);    // nullptr: its unload stores every value the reader loads as it was
 };
 
 // One entry per page, in the order of the check sequence.

@@ -4,7 +4,6 @@
 #include "ConfigDevice.h"
 #include "Cp1251.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 
@@ -40,8 +39,3 @@ std::span<const TCheckRule> IndicRules() {
 }
 
 TCheckList IndicPageChecks() { return CheckSteps(IndicRules()); }
-
-void IndicPageUnload(T_Command_DEVICE& d) {
-    // The volume is a position of the slider, 0..4: a value beyond it is stored as the nearest end.
-    d.SetBuzzerVolume(std::clamp(d.GetBuzzerVolume(), kBuzzerVolumeMin, kBuzzerVolumeMax));
-}

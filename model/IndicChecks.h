@@ -5,10 +5,6 @@
 #include <optional>
 #include <span>
 
-// The internal buzzer's volume: a position of the slider.
-inline constexpr int kBuzzerVolumeMin = 0;
-inline constexpr int kBuzzerVolumeMax = 4;
-
 class T_Command_DEVICE;
 
 // The fields an Indication failure points at (`field`).

@@ -54,8 +54,3 @@ std::span<const TCheckRule> ModeRules() {
 }
 
 TCheckList ModePageChecks() { return CheckSteps(ModeRules()); }
-
-void ModePageUnload(T_Command_DEVICE& d) {
-    // Two ways of using the SIM cards: any value but the reserve one (2) is stored as the symmetric one (1).
-    d.SetSimMode(d.GetSimMode() == 2 ? 2 : 1);
-}

@@ -65,7 +65,4 @@ void ApplyZoneTypeRules(T_Command_DEVICE& device, int zone) {
 void ShleifsPageUnload(T_Command_DEVICE& device) {
     for (int zone = 1; zone <= ZoneCount(); ++zone)
         ApplyZoneTypeRules(device, zone);
-    // The alarm repeats are a choice of 0..9: any other value is stored as 0.
-    const int repeats = device.GetAlarmRepeats();
-    if (repeats < 0 || repeats > kAlarmRepeatsMax) device.SetAlarmRepeats(0);
 }

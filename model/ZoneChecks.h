@@ -4,9 +4,6 @@
 
 #include <optional>
 
-// The alarm repeats per zone: a choice of 0..kAlarmRepeatsMax.
-inline constexpr int kAlarmRepeatsMax = 9;
-
 class T_Command_DEVICE;
 
 // Columns of the zones table, also the `field` of a zone failure.

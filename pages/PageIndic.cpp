@@ -141,7 +141,7 @@ void TPageIndic::CreateSignalGroup() {
         NewLabel(g, QStringLiteral("L_Indic_IntZummer_2"), QStringLiteral(":"), QRect(kEditLeft - 14, 60, 0, 18));
     TB_Indic_IntZummer = new QSlider(Qt::Horizontal, g);
     TB_Indic_IntZummer->setObjectName(QStringLiteral("TB_Indic_IntZummer"));
-    TB_Indic_IntZummer->setRange(kBuzzerVolumeMin, kBuzzerVolumeMax);
+    TB_Indic_IntZummer->setRange(0, 4);
     TB_Indic_IntZummer->setPageStep(1);
     TB_Indic_IntZummer->setTickPosition(QSlider::TicksBelow);
     TB_Indic_IntZummer->setTickInterval(1);

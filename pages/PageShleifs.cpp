@@ -90,7 +90,8 @@ void TPageShleifs::Create_Shleifs() {
     CB_Shleif_AlarmRepeat = new QComboBox(this);
     CB_Shleif_AlarmRepeat->setObjectName(QStringLiteral("CB_Shleif_AlarmRepeat"));
     CB_Shleif_AlarmRepeat->addItem(QStringLiteral("Все"));
-    for (int n = 1; n <= kAlarmRepeatsMax; ++n) CB_Shleif_AlarmRepeat->addItem(QString::number(n));
+    for (int n = 1; n <= 9; ++n)
+        CB_Shleif_AlarmRepeat->addItem(QString::number(n));
     CB_Shleif_AlarmRepeat->setCurrentIndex(0);
     CB_Shleif_AlarmRepeat->setFont(f);
     CB_Shleif_AlarmRepeat->setGeometry(8 + captionWidth + 6, 409, 80, 28);
@@ -104,7 +105,7 @@ void TPageShleifs::Create_Shleifs() {
 void TPageShleifs::Redraw_Shleifs() {
     RedrawTable();
     const int repeats = Device().GetAlarmRepeats();
-    CB_Shleif_AlarmRepeat->setCurrentIndex(repeats < 0 || repeats > kAlarmRepeatsMax ? 0 : repeats);
+    CB_Shleif_AlarmRepeat->setCurrentIndex(repeats < 0 || repeats > 9 ? 0 : repeats);
 }
 
 void TPageShleifs::UnLoad_Shleifs() {

@@ -54,7 +54,7 @@ TEST(CliNormalize, EdgeValuesAreStoredAsTheWindowSavesThem) {
     }
 }
 
-TEST(CliNormalize, ValuesTheWindowCannotShowAreStoredAsItStoresThem) {
+TEST(CliNormalize, ValuesThePagesStoreAgainDifferently) {
     struct Case {
         const char* loaded;
         const char* stored;
@@ -64,17 +64,8 @@ TEST(CliNormalize, ValuesTheWindowCannotShowAreStoredAsItStoresThem) {
         {"sm-2", "sm-0"},
         {"sm-4", "sm-0"},
         {"sm-1", "sm-1"},
-        // the SIM cards are used symmetrically unless the reserve mode (2) is chosen
-        {"cm-3.15", "cm-1.15"},
-        {"cm-2.15", "cm-2.15"},
-        // the buzzer volume is a slider position 0..4
-        {"bv-7", "bv-4"},
-        // the alarm repeats are a choice of 0..9
-        {"lc-12", "lc-0"},
-        {"lc-9", "lc-9"},
-        // a DNS name is stored trimmed, an access point name with ","
+        // a server name is stored trimmed
         {"gs1- host,ru .10001", "gs1-host,ru.10001"},
-        {"ga1-inter,net", "ga1-inter,net"},
     };
     TempFolder folder;
     for (const Case& c : cases) {

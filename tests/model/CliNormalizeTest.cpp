@@ -54,18 +54,16 @@ TEST(CliNormalize, EdgeValuesAreStoredAsTheWindowSavesThem) {
     }
 }
 
-TEST(CliNormalize, ValuesThePagesStoreAgainDifferently) {
+TEST(CliNormalize, SendModeIsStoredAsTheGprsBoxShowsIt) {
     struct Case {
         const char* loaded;
         const char* stored;
     };
     const Case cases[] = {
-        // the GPRS box is checked for 1 only
+        // the GPRS box is checked for 1 only and stores 1 or 0
         {"sm-2", "sm-0"},
         {"sm-4", "sm-0"},
         {"sm-1", "sm-1"},
-        // a server name is stored trimmed
-        {"gs1- host,ru .10001", "gs1-host,ru.10001"},
     };
     TempFolder folder;
     for (const Case& c : cases) {

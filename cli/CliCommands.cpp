@@ -1,5 +1,6 @@
 #include "CliCommands.h"
 
+#include "CheckRunner.h"
 #include "CliApp.h"
 #include "ConfigReader.h"
 #include "ConfigWriter.h"
@@ -24,5 +25,7 @@ int EmitOutput(const CliOptions& options, const std::string& bytes, std::ostream
 int RunDefaults(const CliOptions& options, std::ostream& out, std::ostream& err) {
     T_Command_DEVICE config;
     config.LoadDefaults();
+    // The window's fresh configuration as it saves it: every page unloaded.
+    UnloadAllPages(config);
     return EmitOutput(options, ConfigFileBytes(config), out, err);
 }

@@ -1,3 +1,4 @@
+#include "CheckRunner.h"
 #include "CliApp.h"
 #include "CliCommands.h"
 #include "ConfigFileKind.h"
@@ -79,5 +80,7 @@ int LoadConfigFile(const std::string& command, const CliOptions& options, T_Comm
 int RunNormalize(const CliOptions& options, std::ostream& out, std::ostream& err) {
     T_Command_DEVICE config;
     if (const int code = LoadConfigFile("normalize", options, config, err); code != ExitOk) return code;
+    // Written as the window saves it: every page unloaded.
+    UnloadAllPages(config);
     return EmitOutput(options, ConfigFileBytes(config), out, err);
 }

@@ -1,4 +1,5 @@
 // k2mx report: the configuration report as an A4 PDF, drawn without a window on Qt's offscreen platform.
+#include "CheckRunner.h"
 #include "CliApp.h"
 #include "CliCommands.h"
 #include "ConfigDevice.h"
@@ -37,6 +38,8 @@ int RunReport(const CliOptions& options, std::ostream& out, std::ostream& err) {
     T_Command_DEVICE config;
     config.LoadDefaults();
     if (const int code = LoadConfigFile("report", options, config, err); code != ExitOk) return code;
+    // The window unloads every page before it prints: the report shows the values as the window stores them.
+    UnloadAllPages(config);
 
     const QtMessageHandler previousHandler = qInstallMessageHandler(QuietQtMessages);
     const std::unique_ptr<QGuiApplication> application = OffscreenApplication();

@@ -21,9 +21,9 @@ const std::array<TPageRules, kCheckedPageCount>& PageRulesTable() {
 
         {TPageId::GSM, GSMPageChecks, nullptr},
 
-        {TPageId::PK4, PK4PageChecks, nullptr},
+        {TPageId::PK4, PK4PageChecks, PK4PageUnload},
 
-        {TPageId::GPRS, GPRSPageChecks, nullptr},
+        {TPageId::GPRS, GPRSPageChecks, GPRSPageUnload},
 
         {TPageId::Common, CommonPageChecks, nullptr},
     }};

@@ -9,7 +9,7 @@
 //      for a set-default answer, `value` naming the parameter whose descriptor default it restores.
 //   2. Define there the page's check list `<Page>PageChecks()` declared below: one step per instance and rule,
 //      in the order the page's check runs them (a step reports at most one failure). If the page's unload
-//      step changes values the rules rely on, define `<Page>PageUnload()` as well.
+//      step changes loaded values when it stores them, define `<Page>PageUnload()` as well.
 //   3. In the table of CheckRunner.cpp, replace the page's nullptr entries by those functions.
 //   4. The page's Check_X returns RunChecks(PageCheckList(TPageId::X)) (pages/Page.h); add a file breaking
 //      each rule to the `k2mx check` test table (tests/model/CliCheckTest.cpp).
@@ -48,7 +48,7 @@ void CommonPageUnload(T_Command_DEVICE& device);
 struct TPageRules {
     TPageId page;
     TCheckList (*checks)();               // nullptr: the page has no rules (yet)
-    void (*unload)(T_Command_DEVICE&);    // nullptr: its unload changes nothing the rules read
+    void (*unload)(T_Command_DEVICE&);    // nullptr: its unload stores every value the reader loads as it was
 };
 
 // One entry per page, in the order of the check sequence.
@@ -57,7 +57,9 @@ const std::array<TPageRules, kCheckedPageCount>& PageRulesTable();
 // The page's check list; every failure it reports carries the page. Empty for a page without rules.
 [[nodiscard]] TCheckList PageCheckList(TPageId page);
 
-// What the pages' unload steps do to the values the rules read, in the order of the window's unload sequence.
+// What the pages' unload steps do to loaded values, in the order of the window's unload sequence: the
+// configuration as the window saves, prints and checks it when nothing was edited. `k2mx defaults`,
+// `normalize`, `check` and `report` run it too, so that they write and judge what the window would.
 void UnloadAllPages(T_Command_DEVICE& device);
 
 // Every page's rules in the check sequence's order: every failure, one per failing instance and rule, in

@@ -68,3 +68,20 @@ void SetServerPortDefault(T_Command_DEVICE& d, int server, bool bothSims) {
     d.SetServerPort(ServerSim(server), ServerEntry(server), port);
     if (bothSims) d.SetServerPort(3 - ServerSim(server), ServerEntry(server), port);
 }
+
+void GPRSPageUnload(T_Command_DEVICE& d) {
+    // Only 0 and 1 are send modes: any other value shows the box unchecked and is stored as 0.
+    d.SetSendMode(d.GetSendMode());
+    for (int sim = 1; sim <= 2; ++sim) {
+        d.SetApn(sim, ApnForStore(ApnForDisplay(d.GetApn(sim))));
+        for (int entry = 1; entry <= 3; ++entry) {
+            const std::string address = d.GetServerAddress(sim, entry);
+            // An IP address is stored in four groups of three digits, a name trimmed with ",".
+            const std::string stored =
+                ServerAddressIsIp(address)
+                    ? ServerIpForStore(DottedIpGroups(ServerIpForDisplay(address), '.').value_or("000.000.000.000"))
+                    : ServerDnsForStore(ServerDnsForDisplay(address));
+            d.SetServerAddress(sim, entry, stored);
+        }
+    }
+}

@@ -3,6 +3,7 @@
 #include "CheckRunner.h"
 #include "ConfigDevice.h"
 #include "Cp1251.h"
+#include "PK4Text.h"
 
 #include <string>
 
@@ -95,3 +96,22 @@ void SetPK4Default(T_Command_DEVICE& d, int field) {
 }
 
 TCheckList PK4PageChecks() { return {Check_PK4_Duty1, Check_PK4_Duty2, Check_PK4_WaitAns, Check_PK4_NoAnswer}; }
+
+namespace {
+
+// A stored identifier or key part as the page stores it again: shown upper case (the edits force it), in
+// hexadecimal digits padded on the left to their length or cut to it.
+std::string GroupedHexAsStored(const std::string& stored, int digits, int group) {
+    std::string shown = GroupedHexForDisplay(stored, digits, group);
+    for (char& c : shown)
+        if (c >= 'a' && c <= 'f') c = char(c - 'a' + 'A');
+    return GroupedHexForStore(shown, digits, group);
+}
+
+} // namespace
+
+void PK4PageUnload(T_Command_DEVICE& d) {
+    d.SetIdentifier(GroupedHexAsStored(d.GetIdentifier(), kIdentDigits, kIdentGroup));
+    for (int part = 1; part <= kKeyParts; ++part)
+        d.SetPacketKey(part, GroupedHexAsStored(d.GetPacketKey(part), kKeyDigits, kKeyGroup));
+}

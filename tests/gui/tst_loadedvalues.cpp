@@ -12,6 +12,7 @@
 #include "ConfigReader.h"
 #include "ConfigWriter.h"
 #include "Cp1251.h"
+#include "EdgeNormalisations.h"
 #include "TextBox.h"
 
 #include <QApplication>
@@ -270,7 +271,8 @@ private slots:
     }
 
     // A file with a value at an edge in every field, opened, every page shown, saved without an edit: every
-    // line comes back as it was, but those the pages normalise, each listed here with what it becomes.
+    // line comes back as it was, but those the pages normalise, each listed with what it becomes
+    // (EdgeNormalisations.h, which `k2mx normalize` follows too).
     void roundTripOfEdgeValues() {
         QFile fixture(QStringLiteral(K2MX_TEST_DATA "/edges.ini"));
         QVERIFY(fixture.open(QIODevice::ReadOnly));
@@ -280,28 +282,9 @@ private slots:
         p.VisitEveryPage();
         const QStringList saved = p.Save();
         QVERIFY(!saved.isEmpty());
-        const QList<std::pair<QString, QString>> normalised = {
-            // zone delays and relay times follow the type: a type with a delay gets the default for 0, a type
-            // without one stores 0
-            {u"lm2-16.0"_s, u"lm2-16.90"_s},
-            {u"lm3-7.45"_s, u"lm3-7.0"_s},
-            {u"rm2-10.5"_s, u"rm2-10"_s},
-            // a time of 0 lies outside the range of a relay time: the line ends after the type
-            {u"rm3-0.0"_s, u"rm3-0"_s},
-            // IP addresses in four groups of three digits
-            {u"gs3-0,0,0,0.10001"_s, u"gs3-000,000,000,000.10001"_s},
-            {u"gs4-10,0,0,1.20002"_s, u"gs4-010,000,000,001.20002"_s},
-            {u"gs5-.1"_s, u"gs5-000,000,000,000.1"_s},
-            // the identifier and the key parts as upper-case hexadecimal digits, padded on the left to their
-            // length or cut to it
-            {u"gi-1F"_s, u"gi-00000000001F"_s},
-            {u"gk1-a5a5a5a5a5a5a5a5"_s, u"gk1-A5A5A5A5A5A5A5A5"_s},
-            {u"gk2-FFFFFFFFFFFFFFFFFF"_s, u"gk2-FFFFFFFFFFFFFFFF"_s},
-            {u"gk3-0"_s, u"gk3-0000000000000000"_s},
-            {u"gk4-1234"_s, u"gk4-0000000000001234"_s},
-        };
         QStringList expected = loaded;
-        for (const auto& [before, after] : normalised) {
+        for (const auto& [utf8Before, utf8After] : EdgeNormalisations()) {
+            const QString before = QString::fromStdString(utf8Before), after = QString::fromStdString(utf8After);
             const qsizetype at = expected.indexOf(before);
             QVERIFY2(at >= 0, qPrintable(before));
             expected[at] = after;

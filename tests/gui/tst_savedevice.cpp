@@ -10,6 +10,7 @@
 #include "GuiHarness.h"
 #include "QtText.h"
 
+#include "CliApp.h"
 #include "ConfigWriter.h"
 
 #include <QDateTime>
@@ -21,6 +22,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+
+#include <sstream>
 
 namespace {
 
@@ -426,9 +429,10 @@ void TestSaveDevice::reset() {
     QVERIFY(p.w->PagesParam->isVisible());
 }
 
-// Started without a file, reset with "По-умолчанию", or started on the file `k2mx defaults` writes (the
-// fixture defaults.ini): one configuration, the command table's defaults, saved as the same bytes. The file
-// key the save asks for is typed in each time.
+// Started without a file, reset with "По-умолчанию", started on the command table's defaults (the fixture
+// defaults.ini) or on the file `k2mx defaults` writes: one configuration, saved as the same bytes, and those
+// are the bytes of `k2mx defaults`. The save refuses a configuration without a file key, so the key is typed
+// in each time: its line is the only one that differs from the tool's.
 void TestSaveDevice::freshStartIsTheDefaults() {
     TTempWorkspace ws;
     TFakePlatformDialogs dialogs;
@@ -457,6 +461,29 @@ void TestSaveDevice::freshStartIsTheDefaults() {
     QVERIFY(fresh.startsWith("Solanik-Config K2MX soft v.3.0 "));
     QCOMPARE(ReadAll(ws.Path(QStringLiteral("reset.ini"))).split('\n'), fresh.split('\n'));
     QCOMPARE(ReadAll(ws.Path(QStringLiteral("opened.ini"))).split('\n'), fresh.split('\n'));
+    w.reset();
+
+    std::ostringstream toolOut, toolErr;
+    QCOMPARE(RunCli({"defaults"}, toolOut, toolErr), 0);
+    const QByteArray tool = QByteArray::fromStdString(toolOut.str());
+    {
+        QFile file(ws.Path(QStringLiteral("tool.ini")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(tool);
+    }
+    w = StartProgram({ws.Path(QStringLiteral("tool.ini"))});
+    saveWithKey(*w, QStringLiteral("tool-saved.ini"));
+    QCOMPARE(ReadAll(ws.Path(QStringLiteral("tool-saved.ini"))).split('\n'), fresh.split('\n'));
+
+    // Line by line, the window's save equals the tool's but for the key typed in.
+    const QList<QByteArray> toolLines = tool.split('\n');
+    const QList<QByteArray> savedLines = fresh.split('\n');
+    QCOMPARE(savedLines.size(), toolLines.size());
+    for (qsizetype i = 0; i < savedLines.size(); ++i) {
+        if (savedLines.at(i) == toolLines.at(i)) continue;
+        QVERIFY2(toolLines.at(i).startsWith("ks1-") && savedLines.at(i).trimmed() == "ks1-K2MXKEY",
+                 (toolLines.at(i) + " / " + savedLines.at(i)).constData());
+    }
 }
 
 void TestSaveDevice::clockFileOnAFullMedium_data() {

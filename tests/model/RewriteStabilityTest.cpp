@@ -1,6 +1,7 @@
 // What the program writes reads back to the same bytes: reading and writing a file a second time changes
 // nothing, over every file of the test data and the fuzz seeds. A file drifted by older versions settles at
 // the first rewrite.
+#include "CheckRunner.h"
 #include "ConfigReader.h"
 #include "ConfigWriter.h"
 #include "TextBox.h"
@@ -17,6 +18,7 @@ namespace {
 std::string Normalize(const std::string& bytes) {
     T_Command_DEVICE config;
     ReadConfigText(config, TextBoxForm(bytes), "");
+    UnloadAllPages(config);
     return ConfigFileBytes(config);
 }
 
@@ -53,10 +55,11 @@ TEST(RewriteStability, NormalizeTwiceEqualsOnce) {
     EXPECT_GT(files, 10u);
 }
 
-// The version line the program writes for its defaults is read back as written.
+// The file the program writes for its defaults (`k2mx defaults`) is read back as written.
 TEST(RewriteStability, DefaultsReadBackAsWritten) {
     T_Command_DEVICE defaults;
     defaults.LoadDefaults();
+    UnloadAllPages(defaults);
     const std::string bytes = ConfigFileBytes(defaults);
     EXPECT_EQ(Normalize(bytes), bytes);
 }

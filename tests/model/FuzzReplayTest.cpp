@@ -23,7 +23,11 @@ size_t Replay(const std::string& folder, int (*target)(const uint8_t*, size_t)) 
     return count;
 }
 
-TEST(FuzzReplay, Reader) { EXPECT_GT(Replay("reader", FuzzReader), 0u); }
+// The whole file written and read back, and the changed lines only, as the fuzz target checks.
+TEST(FuzzReplay, Reader) {
+    EXPECT_GT(Replay("reader", [](const uint8_t* data, size_t size) { return FuzzReader(data, size, true); }), 0u);
+    EXPECT_GT(Replay("reader", [](const uint8_t* data, size_t size) { return FuzzReader(data, size, false); }), 0u);
+}
 TEST(FuzzReplay, FormatGroups) { EXPECT_GT(Replay("format_groups", FuzzFormatGroups), 0u); }
 
 } // namespace

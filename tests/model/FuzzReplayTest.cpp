@@ -1,5 +1,7 @@
-// Replays the seed corpora of the reader and FormatGroups fuzz targets as ordinary tests.
+// Replays the seed corpora of the reader, .cry reader, header and FormatGroups fuzz targets as ordinary tests.
+#include "CryReaderTarget.h"
 #include "FormatGroupsTarget.h"
+#include "HeaderTarget.h"
 #include "ReaderTarget.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +30,8 @@ TEST(FuzzReplay, Reader) {
     EXPECT_GT(Replay("reader", [](const uint8_t* data, size_t size) { return FuzzReader(data, size, true); }), 0u);
     EXPECT_GT(Replay("reader", [](const uint8_t* data, size_t size) { return FuzzReader(data, size, false); }), 0u);
 }
+TEST(FuzzReplay, CryReader) { EXPECT_GT(Replay("cry_reader", FuzzCryReader), 0u); }
+TEST(FuzzReplay, Header) { EXPECT_GT(Replay("header", FuzzHeader), 0u); }
 TEST(FuzzReplay, FormatGroups) { EXPECT_GT(Replay("format_groups", FuzzFormatGroups), 0u); }
 
 } // namespace

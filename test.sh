@@ -8,7 +8,9 @@ werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DK2MX_SANITIZE=ON -DK2MX_WERROR=$werror >/dev/null
 cmake --build build/asan
+# Leak checking is on for every test; only what Qt and the platform keep until exit may be suppressed.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build/asan --output-on-failure -j2 "$@"

@@ -43,16 +43,20 @@ ConfigFileHeader TestCryptoFile(const std::filesystem::path& path) {
     return CryptoFileHeader(head.bytes);
 }
 
-ConfigFileHeader TestNormalFile(const std::filesystem::path& path, T_Command_DEVICE& scratch) {
-    scratch.LoadDefaults();
-    const TFileBytes file = ReadWholeFile(path, kPlainConfigSizeLimit);
-    if (!file.ok()) return Unreadable(file.error);
+ConfigFileHeader NormalFileHeader(std::string_view bytes, T_Command_DEVICE& scratch) {
     ConfigFileHeader header;
     header.readable = true;
     header.error = TReadError::None;
-    header.text = TextBoxForm(file.bytes);
+    header.text = TextBoxForm(bytes);
     ReadConfigText(scratch, header.text, {});
     header.alias = scratch.GetDeviceName();
     header.identifier = IdentifierDisplay(scratch.GetIdentifier());
     return header;
+}
+
+ConfigFileHeader TestNormalFile(const std::filesystem::path& path, T_Command_DEVICE& scratch) {
+    scratch.LoadDefaults();
+    const TFileBytes file = ReadWholeFile(path, kPlainConfigSizeLimit);
+    if (!file.ok()) return Unreadable(file.error);
+    return NormalFileHeader(file.bytes, scratch);
 }

@@ -25,6 +25,8 @@ std::string IdentifierDisplay(std::string identifier);
 ConfigFileHeader CryptoFileHeader(std::string_view head);
 // Same, reading at most the first 100 bytes of the file.
 ConfigFileHeader TestCryptoFile(const std::filesystem::path& path);
+// Header of a plain file from its bytes: they are read completely into `scratch` (with an empty file key).
+ConfigFileHeader NormalFileHeader(std::string_view bytes, T_Command_DEVICE& scratch);
 // Reads a plain configuration file completely into `scratch` (with an empty file key) and takes its device
 // name ("oa") and identifier ("gi").
 ConfigFileHeader TestNormalFile(const std::filesystem::path& path, T_Command_DEVICE& scratch);

@@ -73,20 +73,21 @@ std::string FillLine(std::string line) {
     return line;
 }
 
+std::string InstanceLine(const T_Command_DEVICE& config, int group, int position) {
+    if (group == G_ua) return FillLine(UsersLine(config.Instance(group, position)));
+    if (group == G_cb) return FillLine(BalanceLine(config.Instance(group, position)));
+    std::string line = CommandLine(config, group, position);
+    return line.empty() ? line : FillLine(std::move(line));
+}
+
 void WriteConfigText(const T_Command_DEVICE& config, std::vector<std::string>& lines) {
     for (int group = 0; group < kGroupCount; ++group) {
         const int count = config.Count(group);
-        if (group == G_ks) {
-            for (int j = count - 1; j >= 0; --j) lines.push_back(FillLine(CommandLine(config, group, j)));
-        } else if (group == G_ua) {
-            for (int j = 0; j < count; ++j) lines.push_back(FillLine(UsersLine(config.Instance(group, j))));
-        } else if (group == G_cb) {
-            for (int j = 0; j < count; ++j) lines.push_back(FillLine(BalanceLine(config.Instance(group, j))));
-        } else {
-            for (int j = 0; j < count; ++j) {
-                std::string line = CommandLine(config, group, j);
-                if (!line.empty()) lines.push_back(FillLine(std::move(line)));
-            }
+        // The file keys are written second key first.
+        const bool reversed = group == G_ks;
+        for (int k = 0; k < count; ++k) {
+            std::string line = InstanceLine(config, group, reversed ? count - 1 - k : k);
+            if (!line.empty()) lines.push_back(std::move(line));
         }
     }
 }

@@ -7,6 +7,8 @@
 
 constexpr size_t kLineWidth = 45;
 
+// The filled line one instance is written as; empty when its group has no code.
+std::string InstanceLine(const T_Command_DEVICE& config, int group, int position);
 void WriteConfigText(const T_Command_DEVICE& config, std::vector<std::string>& lines);
 // One instance in the generic format, before filling; empty for groups without a code.
 std::string CommandLine(const T_Command_DEVICE& config, int group, int position);

@@ -65,7 +65,13 @@ void TLexPipe::Scan() {
             current_.SetKind(LexKind::Dot);
             return;
         case ' ':
-            if (!TextMode()) continue;
+            if (!TextMode()) {
+                // Blanks between tokens go in one step: padded lines end in long runs of them.
+                const std::string_view rest = source_.Rest();
+                const size_t run = rest.find_first_not_of(' ');
+                source_.Skip(run == std::string_view::npos ? rest.size() : run);
+                continue;
+            }
             break;
         case ',':
             if (!TextMode()) {

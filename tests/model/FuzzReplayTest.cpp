@@ -1,5 +1,7 @@
-// Replays the seed corpora of the reader and FormatGroups fuzz targets as ordinary tests.
+// Replays the seed corpora of the reader, .cry reader, header and FormatGroups fuzz targets as ordinary tests.
+#include "CryReaderTarget.h"
 #include "FormatGroupsTarget.h"
+#include "HeaderTarget.h"
 #include "ReaderTarget.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +25,13 @@ size_t Replay(const std::string& folder, int (*target)(const uint8_t*, size_t)) 
     return count;
 }
 
-TEST(FuzzReplay, Reader) { EXPECT_GT(Replay("reader", FuzzReader), 0u); }
+// The whole file written and read back, and the changed lines only, as the fuzz target checks.
+TEST(FuzzReplay, Reader) {
+    EXPECT_GT(Replay("reader", [](const uint8_t* data, size_t size) { return FuzzReader(data, size, true); }), 0u);
+    EXPECT_GT(Replay("reader", [](const uint8_t* data, size_t size) { return FuzzReader(data, size, false); }), 0u);
+}
+TEST(FuzzReplay, CryReader) { EXPECT_GT(Replay("cry_reader", FuzzCryReader), 0u); }
+TEST(FuzzReplay, Header) { EXPECT_GT(Replay("header", FuzzHeader), 0u); }
 TEST(FuzzReplay, FormatGroups) { EXPECT_GT(Replay("format_groups", FuzzFormatGroups), 0u); }
 
 } // namespace

@@ -1,0 +1,3 @@
+#include "CryReaderTarget.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return FuzzCryReader(data, size); }

@@ -5,12 +5,24 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace {
 
 namespace fs = std::filesystem;
 
+TEST(FileReplaceTest, OldBytesAreReplacedAndNothingElseStays) {
+    const TempFolder folder;
+    const fs::path old = folder.Write("old.ini", "old bytes, longer than the new ones");
+    ASSERT_TRUE(ReplaceFileWith(old, "new").ok());
+    EXPECT_EQ(ReadTestFile(old), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+}
+
+#ifndef _WIN32
+// Permissions and links as a POSIX file system keeps them.
 mode_t ModeOf(const fs::path& path) {
     struct stat info {};
     EXPECT_EQ(::stat(path.c_str(), &info), 0);
@@ -42,6 +54,8 @@ TEST(FileReplaceTest, LinkIsFollowedAndStays) {
     EXPECT_EQ(ReadTestFile(real), "new");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path() / "archive"), fs::directory_iterator()), 1);
 }
+
+#endif
 
 TEST(FileReplaceTest, MissingFolderIsSaid) {
     const TempFolder folder;
